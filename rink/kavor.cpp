@@ -1,0 +1,33 @@
+// Kavor's element access by index and its event dispatch.
+#include <stdexcept>
+#include <string>
+
+#include "rink/kavor.hpp"
+
+namespace rink {
+
+bool Kavor::NetIndexExists(int index) { return index >= 0 && index <= 28 && index != 6 && index != 20; }
+
+std::size_t Kavor::NetSlot(int index) {
+  if (!NetIndexExists(index)) {
+    throw std::out_of_range("Kavor has no element Net(" + std::to_string(index) + ")");
+  }
+  return static_cast<std::size_t>(index);
+}
+
+Line& Kavor::Net(int index) { return net_[NetSlot(index)]; }
+const Line& Kavor::Net(int index) const { return net_[NetSlot(index)]; }
+
+void Kavor::OnTimer(const Timer& source) {
+  if (&source == &tmrPlayerMovement) {
+    tmrPlayerMovement_Timer();
+  } else if (&source == &tmrLowerSpeed) {
+    tmrLowerSpeed_Timer();
+  } else if (&source == &tmrPLayerLimits) {
+    tmrPLayerLimits_Timer();
+  } else if (&source == &tmrBallMove) {
+    tmrBallMove_Timer();
+  }
+}
+
+}  // namespace rink
