@@ -6,3 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cmake --preset release -S "$root"
 cmake --build --preset release -j "$(nproc)"
 ctest --preset release
+# The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer; the first fault stops it.
+cmake --preset sanitize -S "$root"
+cmake --build --preset sanitize -j "$(nproc)"
+ctest --preset sanitize
