@@ -1,0 +1,45 @@
+// A program started for a test or a benchmark, with what /proc tells about it while it runs.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantorel_test {
+
+// CPU seconds (user + system) a process has used so far, from /proc/<pid>/stat; nothing if it is gone.
+std::optional<double> CpuSecondsOf(pid_t pid);
+
+class ChildProcess {
+ public:
+  // Starts `argv` (argv[0] is the program's path). Throws std::runtime_error if it cannot.
+  explicit ChildProcess(const std::vector<std::string>& argv);
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  ChildProcess(ChildProcess&&) = delete;
+  ChildProcess& operator=(ChildProcess&&) = delete;
+  // Kills the program if it still runs.
+  ~ChildProcess();
+
+  [[nodiscard]] pid_t pid() const { return pid_; }
+  // When the program was started: just before the exec.
+  [[nodiscard]] std::chrono::steady_clock::time_point started() const { return started_; }
+  [[nodiscard]] bool Running();
+  // Peak resident set (VmHWM) in kB, while the program runs.
+  [[nodiscard]] std::optional<long> PeakRssKb() const;
+
+  // Waits up to `limit` for the program to end; its exit status, or nothing if it still runs or was
+  // ended by a signal (then `signal_out` tells which).
+  std::optional<int> WaitExit(std::chrono::milliseconds limit, int* signal_out = nullptr);
+
+ private:
+  pid_t pid_ = -1;
+  std::chrono::steady_clock::time_point started_;
+  bool reaped_ = false;
+  int wait_status_ = 0;
+};
+
+}  // namespace vantorel_test
