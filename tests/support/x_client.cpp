@@ -5,8 +5,12 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace vantorel_test {
 namespace {
@@ -27,6 +31,21 @@ std::string TitleOf(Display* display, Window window) {
 }
 
 }  // namespace
+
+std::optional<pid_t> XServerPid() {
+  const char* display = std::getenv("DISPLAY");  // NOLINT(concurrency-mt-unsafe): read before threads start
+  if (display == nullptr || display[0] != ':') {
+    return std::nullopt;
+  }
+  // ":N" or ":N.S": the server of display N writes its pid into /tmp/.XN-lock.
+  const std::string number(display + 1, std::strcspn(display + 1, "."));
+  std::ifstream lock("/tmp/.X" + number + "-lock");
+  long pid = 0;
+  if (!(lock >> pid) || pid <= 0) {
+    return std::nullopt;
+  }
+  return static_cast<pid_t>(pid);
+}
 
 XClient::XClient() : display_(XOpenDisplay(nullptr)) {
   if (display_ == nullptr) {
@@ -75,6 +94,18 @@ std::optional<Window> XClient::FindBelow(Window parent, const std::string& title
 
 std::optional<Window> XClient::FindWindow(const std::string& title) {
   return FindBelow(DefaultRootWindow(display_), title, 2);
+}
+
+std::optional<Window> XClient::AwaitWindow(const std::string& title, std::chrono::milliseconds limit,
+                                           const std::function<bool()>& alive) {
+  const auto give_up = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < give_up && alive()) {
+    if (auto window = FindWindow(title)) {
+      return window;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return std::nullopt;
 }
 
 std::optional<Rgb> XClient::PixelAt(Window window, int x, int y) {

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <X11/Xlib.h>
+#include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,6 +20,9 @@ struct Rgb {
   std::uint8_t b = 0;
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
+
+// The process id of the local X server that DISPLAY names, from the lock file it keeps in /tmp.
+std::optional<pid_t> XServerPid();
 
 class XClient {
  public:
@@ -31,6 +37,9 @@ class XClient {
 
   // The mapped window whose title is `title` (the client window, not the window manager's frame).
   std::optional<Window> FindWindow(const std::string& title);
+  // Looks for that window every 10 ms for up to `limit`, as long as `alive()` (its program runs).
+  std::optional<Window> AwaitWindow(const std::string& title, std::chrono::milliseconds limit,
+                                    const std::function<bool()>& alive);
   // The colour of one pixel of the window's client area; nothing while it is not viewable.
   std::optional<Rgb> PixelAt(Window window, int x, int y);
 
