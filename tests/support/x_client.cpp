@@ -7,10 +7,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace vantorel_test {
 namespace {
@@ -37,14 +40,40 @@ std::optional<pid_t> XServerPid() {
   if (display == nullptr || display[0] != ':') {
     return std::nullopt;
   }
-  // ":N" or ":N.S": the server of display N writes its pid into /tmp/.XN-lock.
-  const std::string number(display + 1, std::strcspn(display + 1, "."));
-  std::ifstream lock("/tmp/.X" + number + "-lock");
-  long pid = 0;
-  if (!(lock >> pid) || pid <= 0) {
+  // ":N" or ":N.S": the server of display N listens on /tmp/.X11-unix/XN (and its abstract twin).
+  const std::string socket = "/tmp/.X11-unix/X" + std::string(display + 1, std::strcspn(display + 1, "."));
+  std::set<std::string> listening;
+  std::ifstream sockets("/proc/net/unix");
+  std::string line;
+  while (std::getline(sockets, line)) {
+    std::istringstream fields(line);
+    std::string field;
+    std::vector<std::string> columns;
+    while (fields >> field) {
+      columns.push_back(field);
+    }
+    // Num RefCount Protocol Flags Type St Inode Path
+    if (columns.size() == 8 && (columns[7] == socket || columns[7] == "@" + socket)) {
+      listening.insert("socket:[" + columns[6] + "]");
+    }
+  }
+  if (listening.empty()) {
     return std::nullopt;
   }
-  return static_cast<pid_t>(pid);
+  // The process holding one of those sockets open is the server.
+  std::error_code error;
+  for (const auto& process : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string name = process.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) {
+      continue;
+    }
+    for (const auto& fd : std::filesystem::directory_iterator(process.path() / "fd", error)) {
+      if (listening.contains(std::filesystem::read_symlink(fd.path(), error).string())) {
+        return static_cast<pid_t>(std::stol(name));
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 XClient::XClient() : display_(XOpenDisplay(nullptr)) {

@@ -21,7 +21,7 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// The process id of the local X server that DISPLAY names, from the lock file it keeps in /tmp.
+// The process id of the local X server that DISPLAY names: the process holding its listening socket.
 std::optional<pid_t> XServerPid();
 
 class XClient {
