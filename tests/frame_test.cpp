@@ -170,16 +170,15 @@ TEST_F(FrameTest, RinkShowsEverywhereElse) {
   }
 }
 
-// The bottom wall is a shown button lying just below the client area; one pixel row higher, it shows.
+// The bottom wall is a shown button lying just below the client area; one pixel row higher, the
+// light top edge of a raised push button shows across the whole width.
 TEST_F(FrameTest, AShownButtonInsideTheClientAreaIsDrawn) {
   match_.kavor().Down.Top = 7440 - 15;
   const auto frame = Compose();
-  int button_face = 0;
   for (int x = 0; x < kWidth; ++x) {
-    button_face += PixelAt(frame.get(), x, kHeight - 1) != Rink(x, kHeight - 1) ? 1 : 0;
+    ASSERT_EQ(PixelAt(frame.get(), x, kHeight - 1), kWhite) << x;
+    ASSERT_EQ(PixelAt(frame.get(), x, kHeight - 2), Rink(x, kHeight - 2)) << x;
   }
-  EXPECT_EQ(button_face, kWidth);
-  EXPECT_EQ(PixelAt(frame.get(), 400, kHeight - 2), Rink(400, kHeight - 2));
 }
 
 // A "0" in grey: ink centred in the field, with a hole in the middle and ink on all four sides of it.

@@ -27,7 +27,7 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY
 
-openbox --sm-disable 2>"$work/openbox.log" &
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 # The window manager is up once it names itself on the root window.
 for _ in $(seq 100); do
