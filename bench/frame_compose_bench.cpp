@@ -1,0 +1,56 @@
+// Composing the window's frame off-screen, without a display: the whole frame, and what one played
+// slice changes (the parts the window really redraws each frame).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/to_and_fro.hpp"
+#include "platform/frame_changes.hpp"
+#include "platform/frame_composer.hpp"
+#include "platform/score_font.hpp"
+#include "platform/sdl_handles.hpp"
+#include "tests/support/headless_match.hpp"
+#include "tests/support/offscreen_frame.hpp"
+
+namespace {
+
+using vantorel_test::HeadlessMatch;
+
+// What the window draws with, and one client-sized frame to draw into again and again.
+struct Drawing {
+  vantorel_test::OffscreenFrames frames;  // the font library and the decoded pictures
+  platform::FontPtr font = platform::OpenScoreFont();
+  platform::FrameComposer composer{frames.pictures(), font.get()};
+  HeadlessMatch match;
+  platform::PixelRect client = platform::FrameComposer::ClientOf(match.kavor());
+  platform::SurfacePtr frame = platform::MakeFrameSurface(client.w, client.h, "the frame");
+};
+
+void BM_ComposeWholeFrame(benchmark::State& state) {
+  Drawing d;
+  for (auto _ : state) {
+    d.composer.Compose(d.match.kavor(), d.frame.get(), d.client);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ComposeWholeFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ComposePlayedSliceChanges(benchmark::State& state) {
+  Drawing d;
+  vantorel_bench::ToAndFro keys;
+  d.composer.Compose(d.match.kavor(), d.frame.get(), d.client);
+  platform::FrameChanges changes(d.match.kavor());
+  for (auto _ : state) {
+    keys.Step(d.match);
+    d.match.RunFor(platform::kShortestTimerPeriod);
+    for (const platform::PixelRect& rect : changes.Take(d.match.kavor())) {
+      d.composer.Compose(d.match.kavor(), d.frame.get(), rect);
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ComposePlayedSliceChanges)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,18 @@
+// Vantorel: the match window on the desktop. A failure ends the program with one line on stderr.
+#include <exception>
+#include <iostream>
+
+#include "platform/desktop_window.hpp"
+#include "platform/key_state.hpp"
+#include "rink/kavor.hpp"
+
+int main() {
+  try {
+    platform::KeyState keys;
+    rink::Kavor kavor(keys);
+    return platform::RunOnDesktop(kavor, keys);
+  } catch (const std::exception& failure) {
+    std::cerr << "vantorel: " << failure.what() << '\n';
+    return 1;
+  }
+}

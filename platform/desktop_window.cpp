@@ -1,0 +1,150 @@
+// The main loop: wait for the next timer deadline or an event, deliver what is due in creation
+// order, redraw what changed. Everything runs on this thread: no SDL timers, no busy wait, no vsync.
+#include "platform/desktop_window.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <climits>
+#include <stdexcept>
+#include <string>
+
+#include "platform/frame_changes.hpp"
+#include "platform/frame_composer.hpp"
+#include "platform/frame_pictures.hpp"
+#include "platform/key_feed.hpp"
+#include "platform/score_font.hpp"
+#include "platform/sdl_handles.hpp"
+#include "platform/timer_scheduler.hpp"
+#include "platform/video_session.hpp"
+#include "platform/window_screen.hpp"
+#include "platform/x11_window_settings.hpp"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The class the desktop entry's StartupWMClass names.
+constexpr const char* kWindowClass = "vantorel";
+
+// Created hidden, so the window manager only ever sees the finished settings; no high-DPI flag, so a
+// client pixel is a screen pixel at 15 twips each.
+WindowPtr OpenHiddenWindow(const Form& form, const PixelRect& client, SDL_Surface* icon) {
+  const std::string title(form.Caption());
+  WindowPtr window(
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, client.w, client.h, SDL_WINDOW_HIDDEN));
+  if (!window) {
+    throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  }
+  SDL_SetWindowIcon(window.get(), icon);
+  ApplyX11WindowSettings(window.get(), kWindowClass);
+  return window;
+}
+
+// Whole milliseconds until `deadline` (SDL's wait counts in them), rounded up so a wake is never early.
+int WaitMilliseconds(std::chrono::nanoseconds deadline, std::chrono::nanoseconds now) {
+  if (deadline == std::chrono::nanoseconds::max()) {
+    return -1;
+  }
+  if (deadline <= now) {
+    return 0;
+  }
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+  return wait > INT_MAX ? INT_MAX : static_cast<int>(wait);
+}
+
+enum class Outcome { Go, Close };
+
+// One event: keys go to the key state, window events to the screen; nothing reaches the form.
+Outcome Handle(const SDL_Event& event, KeyFeed& keys, bool& show_all) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return Outcome::Close;
+    case SDL_KEYDOWN:
+      keys.OnKeyDown(event.key);
+      break;
+    case SDL_KEYMAPCHANGED:
+      keys.OnKeymapChanged();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          return Outcome::Close;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          show_all = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    default:
+      break;
+  }
+  return Outcome::Go;
+}
+
+}  // namespace
+
+int RunOnDesktop(Form& form, KeyState& keys) {
+  const VideoSession video;
+  const TtfLibrary ttf;
+  const FramePictures pictures;
+  const FontPtr font = OpenScoreFont();
+  const SurfacePtr icon = DecodeWindowIcon();
+  const PixelRect client = FrameComposer::ClientOf(form);
+  const WindowPtr window = OpenHiddenWindow(form, client, icon.get());
+  // The game reads keys only by polling; no text input, no input method.
+  SDL_StopTextInput();
+
+  KeyFeed key_feed(keys);
+  FrameComposer composer(pictures, font.get());
+  const SurfacePtr frame = MakeFrameSurface(client.w, client.h, "the window's frame");
+  WindowScreen screen(window.get(), frame.get());
+
+  TimerScheduler scheduler(TimersOf(form));
+  const Clock::time_point created = Clock::now();
+  const auto since_created = [created] { return std::chrono::nanoseconds(Clock::now() - created); };
+
+  form.Load();
+  composer.Compose(form, frame.get(), client);
+  FrameChanges changes(form);
+  SDL_ShowWindow(window.get());
+  screen.ShowAll();
+
+  for (;;) {
+    bool show_all = false;
+    SDL_Event event;
+    const int wait = WaitMilliseconds(scheduler.NextDeadline(), since_created());
+    bool pending = wait == 0 ? SDL_PollEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait) != 0;
+    while (pending) {
+      if (Handle(event, key_feed, show_all) == Outcome::Close) {
+        return 0;
+      }
+      pending = SDL_PollEvent(&event) != 0;
+    }
+
+    const auto due = scheduler.Due(since_created());
+    if (!due.empty()) {
+      key_feed.UpdateHeld();
+      for (const Timer* timer : due) {
+        form.OnTimer(*timer);
+      }
+    }
+
+    const std::vector<PixelRect> changed = changes.Take(form);
+    for (const PixelRect& rect : changed) {
+      composer.Compose(form, frame.get(), rect);
+    }
+    if (show_all) {
+      screen.ShowAll();
+    } else {
+      screen.Show(changed);
+    }
+  }
+}
+
+}  // namespace platform

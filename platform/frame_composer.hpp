@@ -1,0 +1,46 @@
+// Composes a window's frame on the CPU from its background picture and its elements: what the window
+// shows, and what the tests and benchmarks draw off-screen without a display.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/canvas.hpp"
+#include "platform/form.hpp"
+#include "platform/frame_pictures.hpp"
+#include "platform/pixel_geometry.hpp"
+#include "platform/sdl_handles.hpp"
+
+namespace platform {
+
+class FrameComposer {
+ public:
+  // `pictures` and `font` must outlive the composer.
+  FrameComposer(const FramePictures& pictures, TTF_Font* font);
+
+  // The client area in pixels.
+  [[nodiscard]] static PixelRect ClientOf(const Form& form);
+
+  // Draws the part `clip` of the form's frame into `target` (frame format, client-sized): the background
+  // picture at natural size from the top-left corner, then every element in creation order, text fields
+  // last. Hidden elements show nothing; everything outside the client area is cut away.
+  void Compose(const Form& form, SDL_Surface* target, const PixelRect& clip);
+
+ private:
+  void DrawField(Canvas& canvas, const TextField& field);
+  SDL_Surface* TextImage(const TextField& field);
+
+  struct RenderedText {
+    std::string text;
+    SurfacePtr image;
+  };
+
+  const FramePictures& pictures_;
+  TTF_Font* font_;
+  std::unordered_map<const TextField*, RenderedText> texts_;
+};
+
+}  // namespace platform

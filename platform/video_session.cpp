@@ -1,0 +1,66 @@
+// Starting SDL's video subsystem on the display the environment names, and never on SDL's silent
+// fallbacks.
+#include "platform/video_session.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+std::string_view Environment(const char* name) {
+  const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): read before any thread starts
+  return value == nullptr ? std::string_view{} : std::string_view{value};
+}
+
+// Drivers that draw into memory: a game on them would run on with no window anywhere.
+bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+[[noreturn]] void Fail(const std::string& why) { throw std::runtime_error("cannot open a window: " + why); }
+
+// The display to open: X11 where DISPLAY names one (also on Wayland desktops, through Xwayland, so
+// held keys can be read), else Wayland. Asked for by name, SDL tries no other driver when it fails.
+struct Display {
+  const char* driver;
+  std::string name;
+};
+
+Display ChooseDisplay() {
+  if (const std::string_view x11 = Environment("DISPLAY"); !x11.empty()) {
+    return {"x11", "DISPLAY=" + std::string(x11)};
+  }
+  if (const std::string_view wayland = Environment("WAYLAND_DISPLAY"); !wayland.empty()) {
+    return {"wayland", "WAYLAND_DISPLAY=" + std::string(wayland)};
+  }
+  Fail("no display (is DISPLAY set?)");
+}
+
+}  // namespace
+
+VideoSession::VideoSession() {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // A driver the user asked for by SDL_VIDEODRIVER stands; it is still refused if it shows nothing.
+  const std::string_view asked = Environment("SDL_VIDEODRIVER");
+  const Display display = asked.empty() ? ChooseDisplay() : Display{nullptr, "SDL_VIDEODRIVER=" + std::string(asked)};
+  if (display.driver != nullptr) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, display.driver);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    Fail("no display answers at " + display.name + " (" + SDL_GetError() + ")");
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || ShowsNothing(driver)) {
+    SDL_Quit();
+    Fail("the video driver \"" + std::string(driver == nullptr ? "none" : driver) + "\" shows no window");
+  }
+}
+
+VideoSession::~VideoSession() { SDL_Quit(); }
+
+}  // namespace platform
