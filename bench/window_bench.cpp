@@ -42,6 +42,7 @@ struct Sample {
   double cpu_program = 0;         // s in the measured time after the first frame
   double cpu_xserver = 0;         // s in the same time
   double peak_rss_mb = 0;         // MB
+  double private_mb = 0;          // MB resident at the end that is the program's own, no library pages
   double first_frame = 0;         // ms from exec
 };
 
@@ -97,7 +98,11 @@ class Bench {
     }
     sample.cpu_program = CpuOrThrow(child.pid(), program.name) - sample.cpu_to_first_frame;
     sample.cpu_xserver = CpuOrThrow(xserver_, "the X server") - x_at_first_frame;
-    sample.peak_rss_mb = static_cast<double>(child.PeakRssKb().value_or(0)) / 1024.0;
+    const auto megabytes = [&](const char* field) {
+      return static_cast<double>(child.StatusKb(field).value_or(0)) / 1024.0;
+    };
+    sample.peak_rss_mb = megabytes("VmHWM");
+    sample.private_mb = megabytes("RssAnon") + megabytes("RssShmem");
     if (play == Play::Played) {
       x_.Key(inwards ? XK_Left : XK_Right, false);
       x_.Key(inwards ? XK_d : XK_a, false);
@@ -273,6 +278,7 @@ int main(int argc, char** argv) {
       const auto [xserver_g, xserver_b] = both([](const Sample& s) { return s.cpu_xserver; });
       const auto [total_g, total_b] = both([](const Sample& s) { return s.cpu_program + s.cpu_xserver; });
       const auto [rss_g, rss_b] = both([](const Sample& s) { return s.peak_rss_mb; });
+      const auto [private_g, private_b] = both([](const Sample& s) { return s.private_mb; });
       const auto [frame_g, frame_b] = both([](const Sample& s) { return s.first_frame; });
       const auto [start_g, start_b] = both([](const Sample& s) { return s.cpu_to_first_frame; });
       const auto percent = [seconds](Spread s) {
@@ -288,6 +294,7 @@ int main(int argc, char** argv) {
           {"program + X server, % of a core", percent(total_g), percent(total_b), "%.1f",
            played ? "" : "game < 2 %", 100 * total_g.median / seconds < 2},
           {"peak RSS, MB", rss_g, rss_b, "%.1f", "ratio <= 1.2", rss_g.median <= 1.2 * rss_b.median},
+          {"private (anon+shmem) at end, MB", private_g, private_b, "%.1f", ""},
           {"exec to first frame, ms", frame_g, frame_b, "%.0f", "ratio <= 1.3",
            frame_g.median <= 1.3 * frame_b.median},
       };

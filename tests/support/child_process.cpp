@@ -71,11 +71,11 @@ bool ChildProcess::Running() {
   return !reaped_;
 }
 
-std::optional<long> ChildProcess::PeakRssKb() const {
+std::optional<long> ChildProcess::StatusKb(const std::string& field) const {
   std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
   std::string key;
   while (status >> key) {
-    if (key == "VmHWM:") {
+    if (key == field + ":") {
       long kb = 0;
       status >> kb;
       return kb;

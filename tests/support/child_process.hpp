@@ -28,8 +28,9 @@ class ChildProcess {
   // When the program was started: just before the exec.
   [[nodiscard]] std::chrono::steady_clock::time_point started() const { return started_; }
   [[nodiscard]] bool Running();
-  // Peak resident set (VmHWM) in kB, while the program runs.
-  [[nodiscard]] std::optional<long> PeakRssKb() const;
+  // A memory figure of /proc/<pid>/status in kB while the program runs, e.g. "VmHWM" (peak resident
+  // set) or "RssAnon" (resident private memory).
+  [[nodiscard]] std::optional<long> StatusKb(const std::string& field) const;
 
   // Waits up to `limit` for the program to end; its exit status, or nothing if it still runs or was
   // ended by a signal (then `signal_out` tells which).
