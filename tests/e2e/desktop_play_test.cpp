@@ -79,7 +79,10 @@ class DesktopPlay : public ::testing::Test {
     const auto expected = frames_->Compose(vantorel_test::HeadlessMatch().kavor());
     const platform::PixelRect all{0, 0, 848, 496};
     const Screenshot shot = x_.CaptureUntil(
-        window_, [&](const Screenshot& s) { return s.width == 848 && s.height == 496 && SameRegion(s, expected.get(), all); },
+        window_,
+        [&](const Screenshot& s) {
+          return s.width == 848 && s.height == 496 && SameRegion(s, expected.get(), all);
+        },
         3s);
     ASSERT_EQ(shot.width, 848);
     ASSERT_EQ(shot.height, 496);
@@ -128,7 +131,8 @@ TEST_F(DesktopPlay, WindowHasFixedSizeNoMaximiseItsClassAndIcon) {
   ASSERT_GE(motif.size(), 3U);
   EXPECT_EQ(motif[1] & (2U | 16U), 0U);
   const auto actions = x_.AtomNames(window_, "_NET_WM_ALLOWED_ACTIONS");
-  for (const char* refused : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"}) {
+  for (const char* refused :
+       {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"}) {
     EXPECT_EQ(std::count(actions.begin(), actions.end(), refused), 0) << refused;
   }
   for (const char* offered : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MOVE"}) {
@@ -186,8 +190,8 @@ TEST_F(DesktopPlay, GoalRaisesTheCountAndPutsTheBallAtItsResetPlace) {
 
   Hold(XK_w, 600ms);
   x_.Key(XK_Left, true);
-  const Screenshot shot =
-      x_.CaptureUntil(window_, [&](const Screenshot& s) { return SameRegion(s, one.get(), blue_field); }, 20s);
+  const Screenshot shot = x_.CaptureUntil(
+      window_, [&](const Screenshot& s) { return SameRegion(s, one.get(), blue_field); }, 20s);
   x_.Key(XK_Left, false);
   ASSERT_TRUE(SameRegion(shot, one.get(), blue_field)) << "Blue's count does not show 1";
   EXPECT_TRUE(SameRegion(shot, zero.get(), red_field)) << "Red's count changed";
@@ -215,7 +219,8 @@ TEST_F(DesktopPlay, MinimisedTheMatchRunsOnAndRestoringShowsIt) {
   x_.Activate(window_);
   ASSERT_TRUE(x_.WaitForWindow(kTitle, 2s).has_value());
   const Screenshot shot = x_.CaptureUntil(
-      window_, [&](const Screenshot& s) { return FigureBox(s, kBlueJersey).value_or(blue).y < blue.y - 10; }, 2s);
+      window_, [&](const Screenshot& s) { return FigureBox(s, kBlueJersey).value_or(blue).y < blue.y - 10; },
+      2s);
   const auto moved = FigureBox(shot, kBlueJersey);
   ASSERT_TRUE(moved.has_value());
   EXPECT_LT(moved->y, blue.y - 10);

@@ -18,8 +18,8 @@ std::optional<std::string> TitleOf(Display* display, Window window) {
   unsigned long count = 0;
   unsigned long after = 0;
   unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, window, net_name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
-          Success &&
+  if (XGetWindowProperty(display, window, net_name, 0, 1024, False, utf8, &type, &format, &count, &after,
+                         &data) == Success &&
       data != nullptr) {
     std::string title(reinterpret_cast<char*>(data), count);
     XFree(data);
@@ -54,7 +54,9 @@ std::optional<Window> Find(Display* display, Window window, const std::string& t
 
 // Windows come and go under the tests (a capture while the window manager unmaps one): a failed
 // request shows as an empty answer, not as the end of the test program.
-int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
+int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) {
+  return 0;
+}
 
 }  // namespace
 
@@ -65,7 +67,9 @@ XDesktop::XDesktop() : display_(XOpenDisplay(nullptr)) {
   XSetErrorHandler(IgnoreError);
 }
 
-XDesktop::~XDesktop() { XCloseDisplay(display_); }
+XDesktop::~XDesktop() {
+  XCloseDisplay(display_);
+}
 
 std::optional<Window> XDesktop::WaitForWindow(const std::string& title, std::chrono::milliseconds limit) {
   const auto until = std::chrono::steady_clock::now() + limit;
@@ -133,8 +137,8 @@ std::vector<unsigned long> XDesktop::Cardinals(Window window, const char* proper
   unsigned long after = 0;
   unsigned char* data = nullptr;
   std::vector<unsigned long> values;
-  if (XGetWindowProperty(display_, window, atom, 0, 1 << 20, False, AnyPropertyType, &type, &format, &count, &after,
-                         &data) == Success &&
+  if (XGetWindowProperty(display_, window, atom, 0, 1 << 20, False, AnyPropertyType, &type, &format, &count,
+                         &after, &data) == Success &&
       data != nullptr) {
     if (format == 32) {
       const auto* longs = reinterpret_cast<const unsigned long*>(data);
@@ -180,7 +184,8 @@ Window XDesktop::OpenFocusedWindow() {
   const int screen = DefaultScreen(display_);
   const int x = DisplayWidth(display_, screen) - 120;
   const int y = DisplayHeight(display_, screen) - 120;
-  const Window window = XCreateSimpleWindow(display_, DefaultRootWindow(display_), x, y, 100, 100, 0, 0, 0xffffff);
+  const Window window =
+      XCreateSimpleWindow(display_, DefaultRootWindow(display_), x, y, 100, 100, 0, 0, 0xffffff);
   XSizeHints hints{};
   hints.flags = USPosition | USSize;
   hints.x = x;
@@ -214,18 +219,23 @@ void XDesktop::SendToRoot(Window window, const char* message, long data0, long d
   event.xclient.format = 32;
   event.xclient.data.l[0] = data0;
   event.xclient.data.l[1] = data1;
-  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &event);
   XSync(display_, False);
 }
 
 // Source 2: a pager or taskbar, which the window manager obeys without focus-stealing checks.
-void XDesktop::Activate(Window window) { SendToRoot(window, "_NET_ACTIVE_WINDOW", 2, CurrentTime); }
+void XDesktop::Activate(Window window) {
+  SendToRoot(window, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
+}
 
 void XDesktop::Minimise(Window window) {
   XIconifyWindow(display_, window, DefaultScreen(display_));
   XSync(display_, False);
 }
 
-void XDesktop::RequestClose(Window window) { SendToRoot(window, "_NET_CLOSE_WINDOW", CurrentTime, 2); }
+void XDesktop::RequestClose(Window window) {
+  SendToRoot(window, "_NET_CLOSE_WINDOW", CurrentTime, 2);
+}
 
 }  // namespace vantorel_test

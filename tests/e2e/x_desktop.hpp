@@ -23,7 +23,8 @@ struct Screenshot {
   int height = 0;
   std::vector<platform::Color> pixels;
   [[nodiscard]] platform::Color At(int x, int y) const {
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
   }
 };
 
