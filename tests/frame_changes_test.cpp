@@ -17,6 +17,8 @@ struct ChangeCase {
   std::vector<PixelRect> redrawn;
 };
 
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
 class FrameChangesTest : public ::testing::TestWithParam<ChangeCase> {};
 
 TEST_P(FrameChangesTest, RedrawsOldAndNewPlaceOnly) {

@@ -110,6 +110,8 @@ struct GoalCase {
   bool top_drawn_after_front;
 };
 
+void PrintTo(const GoalCase& c, std::ostream* os) { *os << c.name; }
+
 class GoalGridTest : public FrameTest, public ::testing::WithParamInterface<GoalCase> {};
 
 TEST_P(GoalGridTest, LinesLieOnTheGridInTheirColours) {
@@ -240,6 +242,8 @@ struct PlaceCase {
   float top;
   PixelRect seen;  // in client pixels; empty when wholly outside
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
 class FigurePlaceTest : public FrameTest, public ::testing::WithParamInterface<PlaceCase> {};
 

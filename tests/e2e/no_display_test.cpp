@@ -13,6 +13,8 @@ struct Case {
   const char* line;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class NoDisplay : public ::testing::TestWithParam<Case> {};
 
 TEST_P(NoDisplay, FailsWithOneLineAndStatusOne) {
