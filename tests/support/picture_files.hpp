@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ struct Colour {
   int b = 0;
   friend bool operator==(const Colour&, const Colour&) = default;
   friend auto operator<=>(const Colour&, const Colour&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Colour& c) {
+    return out << c.r << "," << c.g << "," << c.b;
+  }
 };
 
 // Pixels row by row from the top-left, as seen.
