@@ -138,6 +138,13 @@ TEST_F(DesktopPlay, WindowHasFixedSizeNoMaximiseItsClassAndIcon) {
   for (const char* offered : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MOVE"}) {
     EXPECT_EQ(std::count(actions.begin(), actions.end(), offered), 1) << offered;
   }
+  // Asked to maximise, as a taskbar or a double click on the title would, the window keeps its size.
+  x_.RequestMaximise(window_);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(x_.Size(window_), std::make_pair(848, 496));
+  const auto state = x_.AtomNames(window_, "_NET_WM_STATE");
+  EXPECT_EQ(std::count(state.begin(), state.end(), "_NET_WM_STATE_MAXIMIZED_HORZ"), 0);
+
   EXPECT_EQ(x_.WindowClass(window_), "vantorel/vantorel");
   const auto icon = x_.Cardinals(window_, "_NET_WM_ICON");
   ASSERT_GE(icon.size(), 2U);

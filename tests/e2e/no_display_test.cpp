@@ -13,7 +13,9 @@ struct Case {
   const char* line;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class NoDisplay : public ::testing::TestWithParam<Case> {};
 

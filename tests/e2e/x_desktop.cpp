@@ -211,7 +211,7 @@ Window XDesktop::Focus() {
   return focus;
 }
 
-void XDesktop::SendToRoot(Window window, const char* message, long data0, long data1) {
+void XDesktop::SendToRoot(Window window, const char* message, long data0, long data1, long data2) {
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
@@ -219,6 +219,7 @@ void XDesktop::SendToRoot(Window window, const char* message, long data0, long d
   event.xclient.format = 32;
   event.xclient.data.l[0] = data0;
   event.xclient.data.l[1] = data1;
+  event.xclient.data.l[2] = data2;
   XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
              &event);
   XSync(display_, False);
@@ -232,6 +233,19 @@ void XDesktop::Activate(Window window) {
 void XDesktop::Minimise(Window window) {
   XIconifyWindow(display_, window, DefaultScreen(display_));
   XSync(display_, False);
+}
+
+void XDesktop::RequestMaximise(Window window) {
+  constexpr long kAdd = 1;
+  SendToRoot(window, "_NET_WM_STATE", kAdd,
+             static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False)),
+             static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False)));
+}
+
+std::pair<int, int> XDesktop::Size(Window window) {
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display_, window, &attributes);
+  return {attributes.width, attributes.height};
 }
 
 void XDesktop::RequestClose(Window window) {

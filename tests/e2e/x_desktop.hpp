@@ -42,6 +42,8 @@ class XDesktop {
   // The first viewable window titled `title`, waiting up to `limit` for it to appear.
   std::optional<Window> WaitForWindow(const std::string& title, std::chrono::milliseconds limit);
   Screenshot Capture(Window window);
+  // The window's own size (for a client window: its client area), width and height.
+  std::pair<int, int> Size(Window window);
   // Captures until `holds` is true of the picture or `limit` has passed; the last capture.
   Screenshot CaptureUntil(Window window, const std::function<bool(const Screenshot&)>& holds,
                           std::chrono::milliseconds limit);
@@ -62,10 +64,11 @@ class XDesktop {
   // Requests to the window manager, as a taskbar would send them.
   void Activate(Window window);
   void Minimise(Window window);
+  void RequestMaximise(Window window);
   void RequestClose(Window window);
 
  private:
-  void SendToRoot(Window window, const char* message, long data0, long data1);
+  void SendToRoot(Window window, const char* message, long data0, long data1, long data2 = 0);
 
   Display* display_;
 };
