@@ -175,6 +175,28 @@ TEST_F(DesktopPlay, ArrowKeysAndLettersMoveTheFiguresOnScreen) {
   EXPECT_EQ(FigureNow(kRedJersey), (Place{red_moved.x + 2, red_moved.y}));
 }
 
+// On a layout where the key in E's place types D (and D's key types E), that key moves Red right.
+TEST_F(DesktopPlay, LettersGoByWhatTheLayoutTypes) {
+  const KeyCode e_place = XKeysymToKeycode(x_.display(), XK_e);
+  const KeyCode d_place = XKeysymToKeycode(x_.display(), XK_d);
+  x_.SwapKeys(XK_d, XK_e);
+  std::this_thread::sleep_for(300ms);
+  const Place red = FigureNow(kRedJersey);
+  const auto hold = [&](KeyCode code) {
+    x_.KeyCodeEvent(code, true);
+    std::this_thread::sleep_for(300ms);
+    x_.KeyCodeEvent(code, false);
+  };
+  hold(d_place);
+  const Place unmoved = FigureNow(kRedJersey);
+  hold(e_place);
+  const Place moved = FigureNow(kRedJersey);
+  x_.SwapKeys(XK_d, XK_e);
+  EXPECT_EQ(unmoved, red) << "the key now typing E moves nothing";
+  EXPECT_GT(moved.x, red.x + 10) << "the key now typing D moves Red right";
+  EXPECT_EQ(moved.y, red.y);
+}
+
 TEST_F(DesktopPlay, HeldKeyCountsWhileAnotherWindowHasTheFocus) {
   const Place red = FigureNow(kRedJersey);
   const Window other = x_.OpenFocusedWindow();

@@ -176,8 +176,33 @@ long XDesktop::WmState(Window window) {
 }
 
 void XDesktop::Key(KeySym key, bool down) {
-  XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), down ? True : False, CurrentTime);
+  KeyCodeEvent(XKeysymToKeycode(display_, key), down);
+}
+
+void XDesktop::KeyCodeEvent(KeyCode code, bool down) {
+  XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
   XSync(display_, False);
+}
+
+void XDesktop::SwapKeys(KeySym a, KeySym b) {
+  const KeyCode code_a = XKeysymToKeycode(display_, a);
+  const KeyCode code_b = XKeysymToKeycode(display_, b);
+  int per_code = 0;
+  KeySym* a_syms = XGetKeyboardMapping(display_, code_a, 1, &per_code);
+  int per_code_b = 0;
+  KeySym* b_syms = XGetKeyboardMapping(display_, code_b, 1, &per_code_b);
+  if (a_syms != nullptr && b_syms != nullptr && per_code == per_code_b) {
+    XChangeKeyboardMapping(display_, code_a, per_code, b_syms, 1);
+    XChangeKeyboardMapping(display_, code_b, per_code, a_syms, 1);
+  }
+  XFree(a_syms);
+  XFree(b_syms);
+  XSync(display_, False);
+  // This connection's own cache follows the server's MappingNotify.
+  XEvent event;
+  while (XCheckTypedEvent(display_, MappingNotify, &event)) {
+    XRefreshKeyboardMapping(&event.xmapping);
+  }
 }
 
 Window XDesktop::OpenFocusedWindow() {

@@ -55,8 +55,11 @@ class XDesktop {
   // WM_STATE: 1 normal, 3 iconic.
   long WmState(Window window);
 
-  // A real key event, as if from the keyboard.
+  // A real key event, as if from the keyboard: the key that types `key`, or the key with that code.
   void Key(KeySym key, bool down);
+  void KeyCodeEvent(KeyCode code, bool down);
+  // Changes the layout: the keys that type `a` and `b` swap what they type.
+  void SwapKeys(KeySym a, KeySym b);
   // A small window of our own at the screen's bottom right, given the focus.
   Window OpenFocusedWindow();
   [[nodiscard]] Window Focus();
