@@ -294,9 +294,9 @@ void DrawDetails(Painter& p) {
 }
 
 // The halo's colour at `distance` pixels from the player; the pale outside widens towards the raised stick.
-std::uint8_t HaloColour(double distance, double paleWidth, std::uint8_t tucked) {
+std::uint8_t HaloColour(double distance, double paleWidth, std::uint8_t nextToOutline) {
   if (distance < 1.5) {
-    return tucked;
+    return nextToOutline;
   }
   if (distance < 2.5) {
     return kHalo;
