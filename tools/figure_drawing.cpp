@@ -112,7 +112,7 @@ std::vector<PartShape> PlayerShapes() {
 
 PartMap MapParts() {
   PartMap map(kBlueFigureWidth, kBlueFigureHeight, Part::kNone);
-  const Polygon face({{2, 49}, {17, 49}, {17, 58}, {15, 68}, {2, 68}});
+  const Polygon face({{2, 48}, {18, 48}, {18, 58}, {16, 68}, {2, 68}});
   for (const PartShape& s : PlayerShapes()) {
     for (int y = 0; y < map.height; ++y) {
       for (int x = 0; x < map.width; ++x) {
@@ -242,7 +242,7 @@ class Painter {
 
 void DrawDetails(Painter& p) {
   // Face cage: two bars down and one across the face, each with its shadow to the lower right.
-  for (const int x : {4, 9}) {
+  for (const int x : {4, 8}) {
     p.Line(Part::kFace, {x + 0.5, 48}, {x + 0.5, 68}, kCage);
     p.Line(Part::kFace, {x + 1.5, 48}, {x + 1.5, 68}, kCageShadow);
   }
