@@ -160,7 +160,7 @@ struct PartCase {
   const char* name;
   std::set<Colour> colours;
   int bandLeft, bandRight, bandTop, bandBottom;
-  int left, right, top, bottom;  // where the Part's pixels lie
+  int left, right, top, bottom;  // the part's box
 };
 
 void PrintTo(const PartCase& p, std::ostream* out) {
@@ -323,6 +323,21 @@ TEST(BlueFigure, PlayerIsOutlinedInBlackInsideAPeachHalo) {
     }
   }
   EXPECT_EQ(haloUsed, kHalo) << "the halo with its paler outside and darker inside";
+  // The halo's own peach lies within 3 pixels of the player.
+  for (int y = 0; y < 129; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      if (colourAt(x, y) != Colour{247, 206, 156}) {
+        continue;
+      }
+      bool near = false;
+      for (int dy = -3; dy <= 3; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx) {
+          near = near || IsPlayer(colourAt(x + dx, y + dy));
+        }
+      }
+      EXPECT_TRUE(near) << "peach far from the player at " << x << "," << y;
+    }
+  }
 }
 
 TEST(RedFigure, IsBlueMirroredAndTwoRowsHigherInRedOrange) {

@@ -22,8 +22,8 @@ enum class Part : std::uint8_t {
   kTrousers,
   kFrontBoot,
   kFrontSkate,
-  kJersey,
   kBackSleeve,
+  kJersey,
   kBand,
   kFrontSleeve,
   kHelmet,
@@ -77,6 +77,7 @@ std::vector<PartShape> PlayerShapes() {
   shapes.push_back(Make<Polygon>(Part::kFrontSkate, Corners{{16, 114}, {20, 114}, {20, 120}, {16, 120}}));
   shapes.push_back(
       Make<Polygon>(Part::kFrontSkate, Corners{{7, 119}, {23, 119}, {23, 123}, {9, 123}, {6, 121}}));
+  shapes.push_back(Make<Stroke>(Part::kBackSleeve, Point{38.0, 58.0}, Point{47.0, 50.0}, 4.6));
   // Jersey, leaning forward, its tail hanging behind below the band; with the helmet x 4-50, y 39-91.
   shapes.push_back(Make<Polygon>(Part::kJersey, Corners{{20, 50},
                                                         {34, 49},
@@ -90,7 +91,6 @@ std::vector<PartShape> PlayerShapes() {
                                                         {11, 80},
                                                         {12, 68},
                                                         {16, 62}}));
-  shapes.push_back(Make<Stroke>(Part::kBackSleeve, Point{38.0, 58.0}, Point{47.0, 50.0}, 4.6));
   // Waist band, x 14-43, y 87-94.
   shapes.push_back(Make<Polygon>(Part::kBand, Corners{{14, 87}, {44, 87}, {44, 95}, {14, 95}}));
   shapes.push_back(Make<Stroke>(Part::kFrontSleeve, Point{26.0, 59.0}, Point{30.0, 67.0}, 5.2));
@@ -112,7 +112,7 @@ std::vector<PartShape> PlayerShapes() {
 
 PartMap MapParts() {
   PartMap map(kBlueFigureWidth, kBlueFigureHeight, Part::kNone);
-  const Polygon face({{2, 49}, {17, 49}, {17, 58}, {15, 68}, {2, 68}});
+  const Polygon face({{2, 48}, {18, 48}, {18, 58}, {16, 68}, {2, 68}});
   for (const PartShape& s : PlayerShapes()) {
     for (int y = 0; y < map.height; ++y) {
       for (int x = 0; x < map.width; ++x) {
@@ -206,6 +206,17 @@ class Painter {
     }
   }
 
+  // Where `caster` lies just above or left of `onto`, it shades `onto`'s first pixel.
+  void ShadowOf(Part caster, Part onto, std::uint8_t colour) {
+    for (int y = 1; y < map_.height; ++y) {
+      for (int x = 1; x < map_.width; ++x) {
+        if (map_.at(x, y - 1) == caster || map_.at(x - 1, y) == caster) {
+          Dot(onto, x, y, colour);
+        }
+      }
+    }
+  }
+
   IndexedImage& image() { return image_; }
 
  private:
@@ -231,7 +242,7 @@ class Painter {
 
 void DrawDetails(Painter& p) {
   // Face cage: two bars down and one across the face, each with its shadow to the lower right.
-  for (const int x : {4, 9}) {
+  for (const int x : {4, 8}) {
     p.Line(Part::kFace, {x + 0.5, 48}, {x + 0.5, 68}, kCage);
     p.Line(Part::kFace, {x + 1.5, 48}, {x + 1.5, 68}, kCageShadow);
   }
@@ -269,6 +280,10 @@ void DrawDetails(Painter& p) {
   p.Line(Part::kBlade, {55.2, 25}, {51.8, 14}, kWood);
   p.Line(Part::kBlade, {54.2, 25.5}, {50.8, 14.5}, kWoodShade1);
 
+  // The gloves shade the shaft where it leaves them.
+  p.ShadowOf(Part::kUpperGlove, Part::kShaft, kWoodShade3);
+  p.ShadowOf(Part::kLowerGlove, Part::kShaft, kWoodShade3);
+
   // Glove fingers.
   p.Line(Part::kLowerGlove, {33, 66}, {33, 77}, kGloveShade3);
   p.Line(Part::kLowerGlove, {38, 66}, {38, 77}, kGloveShade3);
@@ -279,9 +294,9 @@ void DrawDetails(Painter& p) {
 }
 
 // The halo's colour at `distance` pixels from the player; the pale outside widens towards the raised stick.
-std::uint8_t HaloColour(double distance, double paleWidth, std::uint8_t tucked) {
+std::uint8_t HaloColour(double distance, double paleWidth, std::uint8_t nextToOutline) {
   if (distance < 1.5) {
-    return tucked;
+    return nextToOutline;
   }
   if (distance < 2.5) {
     return kHalo;

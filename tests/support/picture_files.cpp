@@ -20,7 +20,8 @@ std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t at) {
 namespace {
 
 std::size_t RowBytes(int width, int bitsPerPixel) {
-  return static_cast<std::size_t>((width * bitsPerPixel + 31) / 32 * 4);
+  const auto bits = static_cast<std::size_t>(width) * static_cast<std::size_t>(bitsPerPixel);
+  return (bits + 31) / 32 * 4;
 }
 
 // Unpacks bottom-up rows of `bits`-bit values, most significant bits first.
@@ -35,7 +36,7 @@ Grid<int> UnpackRows(std::span<const std::uint8_t> bytes, std::size_t at, int wi
     for (int x = 0; x < width; ++x) {
       const int bit = x * bits;
       const unsigned byte = bytes[start + static_cast<std::size_t>(bit / 8)];
-      const unsigned shift = static_cast<unsigned>(8 - bits - bit % 8);
+      const auto shift = static_cast<unsigned>(8 - bits - bit % 8);
       grid.pixels[static_cast<std::size_t>(row) * width + x] =
           static_cast<int>((byte >> shift) & ((1U << static_cast<unsigned>(bits)) - 1U));
     }
