@@ -1,10 +1,10 @@
 // The key-state query: down now, or went down since the previous query of that key; each query forgets.
+#include "platform/key_state.hpp"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
-
-#include "platform/key_state.hpp"
 
 namespace {
 

@@ -120,6 +120,19 @@ TEST_F(LayoutTest, BoxedElements) {
   }
 }
 
+// Every button is hidden, or disabled and wholly outside the client area: none is ever seen.
+TEST_F(LayoutTest, NoButtonIsSeen) {
+  for (const auto& ref : kavor.Elements()) {
+    if (const auto* button = std::get_if<Button*>(&ref.element)) {
+      SCOPED_TRACE(ref.name);
+      const Button& b = **button;
+      const bool outside = b.Left >= kavor.ClientWidth() || b.Top >= kavor.ClientHeight() ||
+                           b.Left + b.Width <= 0 || b.Top + b.Height <= 0;
+      EXPECT_TRUE(!b.Visible || (!b.Enabled && outside));
+    }
+  }
+}
+
 TEST_F(LayoutTest, ElementSettings) {
   for (const TextField* field : {&kavor.BlueS, &kavor.RedS}) {
     EXPECT_EQ(field->Text, "0");
@@ -152,7 +165,8 @@ std::vector<LineCase> AllLines() {
       {"BlueBack", 11640, 2880, 11640, 4320},
       {"RedBack", 1200, 2880, 1200, 4320},
   };
-  const auto add_net = [&](const std::vector<int>& indexes, float first, bool horizontal, float from, float to) {
+  const auto add_net = [&](const std::vector<int>& indexes, float first, bool horizontal, float from,
+                           float to) {
     float at = first;
     for (const int index : indexes) {
       const std::string name = "Net(" + std::to_string(index) + ")";
@@ -202,6 +216,7 @@ TEST_F(LayoutTest, NetIndexes) {
 }
 
 TEST_F(LayoutTest, CreationOrder) {
+  // clang-format off
   const std::vector<std::string> expected = {
       "tmrPlayerMovement", "tmrLowerSpeed", "tmrPLayerLimits", "l", "GoalRed", "GoalBlue", "BlueS", "RedS",
       "Down", "Up", "tmrBallMove", "r",
@@ -210,6 +225,7 @@ TEST_F(LayoutTest, CreationOrder) {
       "Net(18)", "Net(17)", "Net(16)", "Net(14)", "Line1", "Net(9)", "Net(15)", "Net(13)", "Net(12)",
       "Net(11)", "Net(10)", "Net(8)", "Net(7)", "RedUp", "Net(5)", "Net(4)", "Net(3)", "Net(2)", "Net(1)",
       "BlueDown", "RedDown", "RedFront", "BlueFront", "BlueUp", "BlueBack", "RedBack"};
+  // clang-format on
   std::vector<std::string> created;
   for (const auto& ref : kavor.Elements()) {
     created.push_back(ref.name);
@@ -218,8 +234,8 @@ TEST_F(LayoutTest, CreationOrder) {
 }
 
 TEST_F(LayoutTest, TimersInCreationOrder) {
-  const std::vector<const Timer*> expected = {&kavor.tmrPlayerMovement, &kavor.tmrLowerSpeed, &kavor.tmrPLayerLimits,
-                                              &kavor.tmrBallMove};
+  const std::vector<const Timer*> expected = {&kavor.tmrPlayerMovement, &kavor.tmrLowerSpeed,
+                                              &kavor.tmrPLayerLimits, &kavor.tmrBallMove};
   EXPECT_EQ(platform::TimersOf(kavor), expected);
 }
 

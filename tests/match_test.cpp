@@ -35,9 +35,9 @@ TEST(Match, RedDrivesTheBallIntoBluesGoal) {
     touched = touched || kavor.BallSpeedX > 0;
     if (!after_goal && kavor.RedS.Text != "0") {
       EXPECT_EQ(&timer, &kavor.tmrBallMove);
-      after_goal = Snapshot{kavor.RedS.Text,       kavor.BlueS.Text,     kavor.Ball.Left,
-                            kavor.Ball.Top,        kavor.RedPlayer.Left, kavor.RedPlayer.Top,
-                            kavor.BluePlayer.Left, kavor.BluePlayer.Top};
+      after_goal =
+          Snapshot{kavor.RedS.Text,      kavor.BlueS.Text,    kavor.Ball.Left,       kavor.Ball.Top,
+                   kavor.RedPlayer.Left, kavor.RedPlayer.Top, kavor.BluePlayer.Left, kavor.BluePlayer.Top};
       match.Release('D');
     }
   });

@@ -1,9 +1,9 @@
 // Decimal text to a double and back, as the score step uses it.
+#include "platform/number_text.hpp"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-#include "platform/number_text.hpp"
 
 namespace {
 
@@ -29,8 +29,13 @@ TEST(NumberText, WholeNumbersAreDigitsAlone) {
     double value;
     const char* text;
   };
-  const Case cases[] = {{0, "0"},       {1, "1"},     {10, "10"},  {100, "100"},
-                        {-4, "-4"},     {1e6, "1000000"}, {999'999'999'999'999.0, "999999999999999"}};
+  const Case cases[] = {{0, "0"},
+                        {1, "1"},
+                        {10, "10"},
+                        {100, "100"},
+                        {-4, "-4"},
+                        {1e6, "1000000"},
+                        {999'999'999'999'999.0, "999999999999999"}};
   for (const auto& c : cases) {
     EXPECT_EQ(platform::NumberToText(c.value), c.text) << c.text;
   }

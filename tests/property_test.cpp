@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/number_text.hpp"
 #include "rink/kavor.hpp"
@@ -58,7 +61,8 @@ class RandomMatch {
         Deliver(events[i]);
         if (std::string fault = Check(events[i]); !fault.empty()) {
           std::ostringstream out;
-          out << "seed " << kSeed << ", slice " << slice << ", after a " << NameOf(events[i]) << ": " << fault;
+          out << "seed " << kSeed << ", slice " << slice << ", after a " << NameOf(events[i]) << ": "
+              << fault;
           return out.str();
         }
       }
@@ -75,7 +79,7 @@ class RandomMatch {
     const bool chase = std::bernoulli_distribution(0.5)(random_);
     const float dx = kavor_.Ball.Left - figure.Left;
     const float dy = kavor_.Ball.Top - figure.Top;
-    const std::array<bool, 4> wanted = {dx < -300, dy < -300, dx > 300, dy > 300};
+    const std::array<bool, 4> wanted = {dx<-300, dy<-300, dx> 300, dy> 300};
     for (std::size_t k = 0; k < keys.codes.size(); ++k) {
       const std::int32_t code = keys.codes[k];
       const bool hold = chase ? wanted[k] : std::bernoulli_distribution(0.3)(random_);

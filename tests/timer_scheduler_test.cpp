@@ -1,11 +1,12 @@
 // The timer scheduler on a fake clock: 1/64 s floor, fixed grid, creation order, late wakes skip.
+#include "platform/timer_scheduler.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <map>
 #include <vector>
 
-#include "platform/timer_scheduler.hpp"
 #include "tests/support/headless_match.hpp"
 
 namespace {
