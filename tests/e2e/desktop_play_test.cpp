@@ -146,6 +146,9 @@ TEST_F(DesktopPlay, WindowHasFixedSizeNoMaximiseItsClassAndIcon) {
   EXPECT_EQ(std::count(state.begin(), state.end(), "_NET_WM_STATE_MAXIMIZED_HORZ"), 0);
 
   EXPECT_EQ(x_.WindowClass(window_), "vantorel/vantorel");
+  // A compositor keeps compositing the window (no request to bypass it, which SDL makes by default).
+  const auto bypass = x_.Cardinals(window_, "_NET_WM_BYPASS_COMPOSITOR");
+  EXPECT_TRUE(bypass.empty() || bypass[0] == 0U);
   const auto icon = x_.Cardinals(window_, "_NET_WM_ICON");
   ASSERT_GE(icon.size(), 2U);
   EXPECT_EQ(icon[0], 32U);
