@@ -11,10 +11,13 @@ namespace platform {
 Canvas::Canvas(SDL_Surface* surface, const PixelRect& clip)
     : surface_(surface), clip_(Intersect(clip, PixelRect{0, 0, surface->w, surface->h})) {}
 
-Uint32 Canvas::Map(Color color) const { return SDL_MapRGB(surface_->format, color.r, color.g, color.b); }
+Uint32 Canvas::Map(Color color) const {
+  return SDL_MapRGB(surface_->format, color.r, color.g, color.b);
+}
 
 Uint32* Canvas::Row(int y) {
-  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch);
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) +
+                                   static_cast<std::ptrdiff_t>(y) * surface_->pitch);
 }
 
 void Canvas::Fill(const PixelRect& rect, Color color) {
@@ -97,8 +100,8 @@ void Canvas::DrawStretched(SDL_Surface* picture, const PixelBox& box) {
   }
   for (int y = part.y; y < part.y + part.h; ++y) {
     const int source_y = source_index(y, box.top, box.height, picture->h);
-    const auto* source =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + static_cast<std::ptrdiff_t>(source_y) * picture->pitch);
+    const auto* source = reinterpret_cast<const Uint32*>(
+        static_cast<const Uint8*>(picture->pixels) + static_cast<std::ptrdiff_t>(source_y) * picture->pitch);
     Uint32* target = Row(y);
     for (int i = 0; i < part.w; ++i) {
       target[part.x + i] = source[columns[static_cast<std::size_t>(i)]];

@@ -32,8 +32,8 @@ constexpr const char* kWindowClass = "vantorel";
 // client pixel is a screen pixel at 15 twips each.
 WindowPtr OpenHiddenWindow(const Form& form, const PixelRect& client, SDL_Surface* icon) {
   const std::string title(form.Caption());
-  WindowPtr window(
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, client.w, client.h, SDL_WINDOW_HIDDEN));
+  WindowPtr window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, client.w,
+                                    client.h, SDL_WINDOW_HIDDEN));
   if (!window) {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   }

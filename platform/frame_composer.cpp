@@ -26,7 +26,9 @@ constexpr int kTextInset = 1;  // pixels between a field's border and its text
 // Far enough out that a box cut to it keeps every edge that could show in a client area.
 constexpr PixelRect kReach{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
 
-PixelRect Inset(const PixelRect& rect, int by) { return {rect.x + by, rect.y + by, rect.w - 2 * by, rect.h - 2 * by}; }
+PixelRect Inset(const PixelRect& rect, int by) {
+  return {rect.x + by, rect.y + by, rect.w - 2 * by, rect.h - 2 * by};
+}
 
 void DrawButton(Canvas& canvas, const Button& button) {
   const PixelRect whole = ClipBox(PixelBoxOf(button), kReach);
@@ -60,11 +62,13 @@ void DrawLine(Canvas& canvas, const Line& line, const PixelRect& client) {
 
 }  // namespace
 
-FrameComposer::FrameComposer(const FramePictures& pictures, TTF_Font* font) : pictures_(pictures), font_(font) {}
+FrameComposer::FrameComposer(const FramePictures& pictures, TTF_Font* font)
+    : pictures_(pictures), font_(font) {}
 
 PixelRect FrameComposer::ClientOf(const Form& form) {
-  return ClipBox(PixelBoxOf(Box{.Left = 0, .Top = 0, .Width = form.ClientWidth(), .Height = form.ClientHeight()}),
-                 PixelRect{0, 0, 1 << 15, 1 << 15});
+  return ClipBox(
+      PixelBoxOf(Box{.Left = 0, .Top = 0, .Width = form.ClientWidth(), .Height = form.ClientHeight()}),
+      PixelRect{0, 0, 1 << 15, 1 << 15});
 }
 
 void FrameComposer::Compose(const Form& form, SDL_Surface* target, const PixelRect& clip) {
@@ -138,7 +142,8 @@ SDL_Surface* FrameComposer::TextImage(const TextField& field) {
   }
   // A disabled field shows its text in the grey of disabled text.
   const Color ink = field.Enabled ? kWindowText : kGrayText;
-  rendered.image.reset(TTF_RenderUTF8_Blended(font_, field.Text.c_str(), SDL_Color{ink.r, ink.g, ink.b, 255}));
+  rendered.image.reset(
+      TTF_RenderUTF8_Blended(font_, field.Text.c_str(), SDL_Color{ink.r, ink.g, ink.b, 255}));
   if (!rendered.image) {
     throw std::runtime_error(std::string("cannot draw the text \"") + field.Text + "\": " + TTF_GetError());
   }

@@ -53,7 +53,8 @@ std::vector<std::uint8_t> IconImageOfSize(std::span<const std::uint8_t> icon, in
     const std::uint32_t length = Read32(entry, 8);
     const std::uint32_t offset = Read32(entry, 12);
     const bool inside = offset <= icon.size() && length <= icon.size() - offset;
-    if (entry[0] == wanted && entry[1] == wanted && inside && (best.empty() || ColoursOf(entry) > ColoursOf(best))) {
+    if (entry[0] == wanted && entry[1] == wanted && inside &&
+        (best.empty() || ColoursOf(entry) > ColoursOf(best))) {
       best = entry;
     }
   }

@@ -25,7 +25,9 @@ constexpr int kLetters = 26;
 
 }  // namespace
 
-KeyFeed::KeyFeed(KeyState& keys) : state_(keys) { LookUpKeys(); }
+KeyFeed::KeyFeed(KeyState& keys) : state_(keys) {
+  LookUpKeys();
+}
 
 void KeyFeed::LookUpKeys() {
   keys_.clear();
@@ -34,7 +36,8 @@ void KeyFeed::LookUpKeys() {
   }
   for (int i = 0; i < kLetters; ++i) {
     const SDL_Keycode letter = SDLK_a + i;
-    keys_.push_back({'A' + i, SDL_GetScancodeFromKey(letter), x11_.CodeOf(XK_a + static_cast<unsigned long>(i))});
+    keys_.push_back(
+        {'A' + i, SDL_GetScancodeFromKey(letter), x11_.CodeOf(XK_a + static_cast<unsigned long>(i))});
   }
 }
 

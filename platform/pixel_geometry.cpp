@@ -7,7 +7,9 @@
 namespace platform {
 namespace {
 
-double ToPixels(float twips) { return static_cast<double>(twips) / kTwipsPerPixel; }
+double ToPixels(float twips) {
+  return static_cast<double>(twips) / kTwipsPerPixel;
+}
 
 // Cuts the parameter range [t0, t1] of p + t·d to the half-plane d·t <= q (Liang-Barsky step).
 bool CutRange(double d, double q, double& t0, double& t1) {
@@ -26,8 +28,8 @@ bool CutRange(double d, double q, double& t0, double& t1) {
 }  // namespace
 
 PixelBox PixelBoxOf(const Box& box) {
-  return {std::nearbyint(ToPixels(box.Left)), std::nearbyint(ToPixels(box.Top)), std::nearbyint(ToPixels(box.Width)),
-          std::nearbyint(ToPixels(box.Height))};
+  return {std::nearbyint(ToPixels(box.Left)), std::nearbyint(ToPixels(box.Top)),
+          std::nearbyint(ToPixels(box.Width)), std::nearbyint(ToPixels(box.Height))};
 }
 
 PixelRect ClipBox(const PixelBox& box, const PixelRect& bounds) {
@@ -83,11 +85,15 @@ std::optional<std::array<int, 4>> ClipLine(const Line& line, const PixelRect& bo
       !(t0 <= t1)) {
     return std::nullopt;
   }
-  const auto at = [](double start, double delta, double t) { return static_cast<int>(std::nearbyint(start + delta * t)); };
+  const auto at = [](double start, double delta, double t) {
+    return static_cast<int>(std::nearbyint(start + delta * t));
+  };
   return std::array<int, 4>{at(x1, dx, t0), at(y1, dy, t0), at(x1, dx, t1), at(y1, dy, t1)};
 }
 
-PixelRect FootprintOf(const Box& box, const PixelRect& bounds) { return ClipBox(PixelBoxOf(box), bounds); }
+PixelRect FootprintOf(const Box& box, const PixelRect& bounds) {
+  return ClipBox(PixelBoxOf(box), bounds);
+}
 
 PixelRect FootprintOf(const Line& line, const PixelRect& bounds) {
   const auto ends = ClipLine(line, bounds);

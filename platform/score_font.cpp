@@ -27,7 +27,9 @@ TtfLibrary::TtfLibrary() {
   }
 }
 
-TtfLibrary::~TtfLibrary() { TTF_Quit(); }
+TtfLibrary::~TtfLibrary() {
+  TTF_Quit();
+}
 
 std::string SansFontFile() {
   const std::unique_ptr<FcConfig, ConfigDeleter> config(FcInitLoadConfigAndFonts());
@@ -42,7 +44,8 @@ std::string SansFontFile() {
   const std::unique_ptr<FcPattern, PatternDeleter> match(FcFontMatch(config.get(), pattern.get(), &result));
   FcChar8* file = nullptr;
   if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || file == nullptr) {
-    throw std::runtime_error("cannot find the desktop's sans font: fontconfig knows no font (install fonts-dejavu-core)");
+    throw std::runtime_error(
+        "cannot find the desktop's sans font: fontconfig knows no font (install fonts-dejavu-core)");
   }
   return reinterpret_cast<const char*>(file);
 }

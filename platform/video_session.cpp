@@ -18,9 +18,13 @@ std::string_view Environment(const char* name) {
 }
 
 // Drivers that draw into memory: a game on them would run on with no window anywhere.
-bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+bool ShowsNothing(std::string_view driver) {
+  return driver == "offscreen" || driver == "dummy";
+}
 
-[[noreturn]] void Fail(const std::string& why) { throw std::runtime_error("cannot open a window: " + why); }
+[[noreturn]] void Fail(const std::string& why) {
+  throw std::runtime_error("cannot open a window: " + why);
+}
 
 // The display to open: X11 where DISPLAY names one (also on Wayland desktops, through Xwayland, so
 // held keys can be read), else Wayland. Asked for by name, SDL tries no other driver when it fails.
@@ -47,7 +51,8 @@ VideoSession::VideoSession() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // A driver the user asked for by SDL_VIDEODRIVER stands; it is still refused if it shows nothing.
   const std::string_view asked = Environment("SDL_VIDEODRIVER");
-  const Display display = asked.empty() ? ChooseDisplay() : Display{nullptr, "SDL_VIDEODRIVER=" + std::string(asked)};
+  const Display display =
+      asked.empty() ? ChooseDisplay() : Display{nullptr, "SDL_VIDEODRIVER=" + std::string(asked)};
   if (display.driver != nullptr) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, display.driver);
   }
@@ -61,6 +66,8 @@ VideoSession::VideoSession() {
   }
 }
 
-VideoSession::~VideoSession() { SDL_Quit(); }
+VideoSession::~VideoSession() {
+  SDL_Quit();
+}
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-struct _XDisplay;  // Xlib's Display, kept out of this header
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's Display, kept out of this header
 
 namespace platform {
 
@@ -32,7 +32,7 @@ class X11Keyboard {
   static bool IsDown(const Keymap& keymap, std::uint8_t code);
 
  private:
-  ::_XDisplay* display_;
+  ::_XDisplay* display_;  // NOLINT(bugprone-reserved-identifier)
 };
 
 }  // namespace platform

@@ -31,11 +31,11 @@ void SetClass(Display* display, Window window, const char* name) {
 
 void SetMotifHints(Display* display, Window window) {
   const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
-  std::array<unsigned long, 5> hints{kMwmHintsFunctions | kMwmHintsDecorations,
-                                     kMwmFuncMove | kMwmFuncMinimize | kMwmFuncClose,
-                                     kMwmDecorBorder | kMwmDecorTitle | kMwmDecorMenu | kMwmDecorMinimize, 0, 0};
-  XChangeProperty(display, window, motif, motif, 32, PropModeReplace, reinterpret_cast<unsigned char*>(hints.data()),
-                  static_cast<int>(hints.size()));
+  std::array<unsigned long, 5> hints{
+      kMwmHintsFunctions | kMwmHintsDecorations, kMwmFuncMove | kMwmFuncMinimize | kMwmFuncClose,
+      kMwmDecorBorder | kMwmDecorTitle | kMwmDecorMenu | kMwmDecorMinimize, 0, 0};
+  XChangeProperty(display, window, motif, motif, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(hints.data()), static_cast<int>(hints.size()));
 }
 
 // SDL turns "no position" into a centred place flagged as chosen by the user; without the flags the

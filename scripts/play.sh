@@ -2,7 +2,8 @@
 # The play command: installs the Debian packages that are missing, builds the game and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
-cmake --preset release -S "$root" >/dev/null
+cd "$root"
+scripts/install-deps.sh
+cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target vantorel
-exec "$root/build/release/vantorel"
+exec build/release/vantorel

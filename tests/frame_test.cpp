@@ -9,7 +9,9 @@
 #include "tests/support/offscreen_frame.hpp"
 
 namespace platform {
-void PrintTo(const Color& c, std::ostream* os) { *os << "rgb(" << +c.r << "," << +c.g << "," << +c.b << ")"; }
+void PrintTo(const Color& c, std::ostream* os) {
+  *os << "rgb(" << +c.r << "," << +c.g << "," << +c.b << ")";
+}
 }  // namespace platform
 
 namespace {
@@ -36,7 +38,9 @@ constexpr PixelRect kBlueField{800, 16, 33, 19};
 constexpr PixelRect kRedField{16, 24, 33, 19};
 
 using ColorSet = std::set<std::tuple<int, int, int>>;
-std::tuple<int, int, int> Key(Color c) { return {c.r, c.g, c.b}; }
+std::tuple<int, int, int> Key(Color c) {
+  return {c.r, c.g, c.b};
+}
 
 ColorSet ColoursOf(const SDL_Surface* picture) {
   ColorSet colours;
@@ -106,6 +110,8 @@ struct GoalCase {
   bool top_drawn_after_front;
 };
 
+void PrintTo(const GoalCase& c, std::ostream* os) { *os << c.name; }
+
 class GoalGridTest : public FrameTest, public ::testing::WithParamInterface<GoalCase> {};
 
 TEST_P(GoalGridTest, LinesLieOnTheGridInTheirColours) {
@@ -134,17 +140,19 @@ TEST_F(FrameTest, FiguresFillTheir31By45BoxesOpaquely) {
   const auto frame = Compose();
   const struct {
     PixelRect box;
-    platform::Picture picture;
+    platform::Picture picture = platform::Picture::None;
   } figures[] = {{kBlueFigure, platform::Picture::BlueFigure}, {kRedFigure, platform::Picture::RedFigure}};
   for (const auto& figure : figures) {
     const ColorSet colours = FigureColours(figure.picture);
     const PixelRect& b = figure.box;
     for (int y = b.y; y < b.y + b.h; ++y) {
       for (int x = b.x; x < b.x + b.w; ++x) {
-        ASSERT_TRUE(colours.contains(Key(PixelAt(frame.get(), x, y)))) << "not the figure's colour at " << x << "," << y;
+        ASSERT_TRUE(colours.contains(Key(PixelAt(frame.get(), x, y))))
+            << "not the figure's colour at " << x << "," << y;
       }
     }
-    for (const auto& [x, y] : {std::pair{b.x, b.y}, {b.x + b.w - 1, b.y}, {b.x, b.y + b.h - 1}, {b.x + b.w - 1, b.y + b.h - 1}}) {
+    for (const auto& [x, y] :
+         {std::pair{b.x, b.y}, {b.x + b.w - 1, b.y}, {b.x, b.y + b.h - 1}, {b.x + b.w - 1, b.y + b.h - 1}}) {
       EXPECT_EQ(PixelAt(frame.get(), x, y), kCanvas) << "corner " << x << "," << y;
     }
     for (const auto& [x, y] : {std::pair{b.x - 1, b.y}, {b.x + b.w, b.y}, {b.x, b.y - 1}, {b.x, b.y + b.h}}) {
@@ -156,7 +164,8 @@ TEST_F(FrameTest, FiguresFillTheir31By45BoxesOpaquely) {
 // Everything no element covers is the rink picture's own pixel: no button, wall or goal mouth shows.
 TEST_F(FrameTest, RinkShowsEverywhereElse) {
   const auto frame = Compose();
-  const PixelRect covered[] = {kBallBox, kBlueFigure, kRedFigure, kRedFrame, kBlueFrame, kBlueField, kRedField};
+  const PixelRect covered[] = {kBallBox,   kBlueFigure, kRedFigure, kRedFrame,
+                               kBlueFrame, kBlueField,  kRedField};
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       bool in_element = false;
@@ -186,7 +195,8 @@ TEST_F(FrameTest, BothFieldsShowZeroCentredInASunkenBorder) {
   const auto frame = Compose();
   for (const PixelRect& field : {kBlueField, kRedField}) {
     EXPECT_EQ(PixelAt(frame.get(), field.x, field.y), (Color{128, 128, 128})) << "sunken: dark top-left";
-    EXPECT_EQ(PixelAt(frame.get(), field.x + field.w - 1, field.y + field.h - 1), kWhite) << "light bottom-right";
+    EXPECT_EQ(PixelAt(frame.get(), field.x + field.w - 1, field.y + field.h - 1), kWhite)
+        << "light bottom-right";
     int left = kWidth;
     int right = -1;
     int top = kHeight;
@@ -218,7 +228,8 @@ TEST_F(FrameTest, BothFieldsShowZeroCentredInASunkenBorder) {
   // Same text, same field size: the same pixels.
   for (int y = 0; y < kRedField.h; ++y) {
     for (int x = 0; x < kRedField.w; ++x) {
-      ASSERT_EQ(PixelAt(frame.get(), kRedField.x + x, kRedField.y + y), PixelAt(frame.get(), kBlueField.x + x, kBlueField.y + y));
+      ASSERT_EQ(PixelAt(frame.get(), kRedField.x + x, kRedField.y + y),
+                PixelAt(frame.get(), kBlueField.x + x, kBlueField.y + y));
     }
   }
 }
@@ -231,6 +242,8 @@ struct PlaceCase {
   float top;
   PixelRect seen;  // in client pixels; empty when wholly outside
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
 class FigurePlaceTest : public FrameTest, public ::testing::WithParamInterface<PlaceCase> {};
 
@@ -254,17 +267,16 @@ TEST_P(FigurePlaceTest, OnlyThePartInsideShows) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, FigurePlaceTest,
-    ::testing::Values(PlaceCase{"PartlyPastRightEdge", 12570, 3360, {838, 224, 10, 45}},
-                      PlaceCase{"PartlyPastLeftEdge", -300, 3360, {0, 224, 11, 45}},
-                      PlaceCase{"PartlyAboveTop", 10320, -450, {688, 0, 31, 15}},
-                      PlaceCase{"JustPastRightEdge", 12720, 3360, {}},
-                      PlaceCase{"JustBelowBottom", 10320, 7440, {}},
-                      PlaceCase{"FarRight", 1e9F, 3360, {}},
-                      PlaceCase{"FarLeft", -1e9F, 3360, {}},
-                      PlaceCase{"FarUp", 10320, -1e9F, {}},
-                      PlaceCase{"FarDownRight", 1e9F, 1e9F, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, FigurePlaceTest,
+                         ::testing::Values(PlaceCase{"PartlyPastRightEdge", 12570, 3360, {838, 224, 10, 45}},
+                                           PlaceCase{"PartlyPastLeftEdge", -300, 3360, {0, 224, 11, 45}},
+                                           PlaceCase{"PartlyAboveTop", 10320, -450, {688, 0, 31, 15}},
+                                           PlaceCase{"JustPastRightEdge", 12720, 3360, {}},
+                                           PlaceCase{"JustBelowBottom", 10320, 7440, {}},
+                                           PlaceCase{"FarRight", 1e9F, 3360, {}},
+                                           PlaceCase{"FarLeft", -1e9F, 3360, {}},
+                                           PlaceCase{"FarUp", 10320, -1e9F, {}},
+                                           PlaceCase{"FarDownRight", 1e9F, 1e9F, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -22,8 +22,8 @@ enum class Part : std::uint8_t {
   kTrousers,
   kFrontBoot,
   kFrontSkate,
-  kJersey,
   kBackSleeve,
+  kJersey,
   kBand,
   kFrontSleeve,
   kHelmet,
@@ -46,62 +46,73 @@ PartShape Make(Part part, Args&&... args) {
   return PartShape{part, std::make_unique<S>(std::forward<Args>(args)...)};
 }
 
+using Corners = std::initializer_list<Point>;
+
+// Blue's player, facing left; every part's box (outline included) is given beside it.
 std::vector<PartShape> PlayerShapes() {
   std::vector<PartShape> shapes;
-  // Back leg pushing off behind: the boot tipped toe down, its blade along the sole.
-  shapes.push_back(Make<Polygon>(
-      Part::kBackBoot, std::initializer_list<Point>{
-                           {40, 100}, {45, 100}, {49, 105}, {49, 111}, {46, 115}, {41, 115}, {40, 108}}));
-  shapes.push_back(Make<Stroke>(Part::kBackSkate, Point{53.0, 104.2}, Point{45.6, 117.6}, 1.4));
+  // Back leg pushing off behind, boot tipped toe down (x 40-48, y 100-114), blade along the sole
+  // (x 44-54, y 103-118) on two struts.
+  shapes.push_back(Make<Polygon>(Part::kBackBoot,
+                                 Corners{{40, 100}, {49, 100}, {49, 111}, {46, 115}, {41, 115}, {40, 108}}));
+  shapes.push_back(Make<Stroke>(Part::kBackSkate, Point{53.6, 104.0}, Point{45.6, 117.6}, 1.4));
   shapes.push_back(Make<Stroke>(Part::kBackSkate, Point{48.5, 106.0}, Point{51.5, 107.5}, 1.2));
   shapes.push_back(Make<Stroke>(Part::kBackSkate, Point{46.0, 112.5}, Point{48.0, 114.0}, 1.2));
-  shapes.push_back(Make<Polygon>(Part::kTrousers, std::initializer_list<Point>{{15, 94},
-                                                                               {45, 94},
-                                                                               {45, 103},
-                                                                               {43, 108},
-                                                                               {35, 108},
-                                                                               {31, 103},
-                                                                               {27, 108},
-                                                                               {16, 108},
-                                                                               {14, 104},
-                                                                               {14, 95}}));
-  // Front leg reaching forward: the boot flat, toe to the left.
+  // Trousers, x 14-44, y 94-107, split between the legs.
+  shapes.push_back(Make<Polygon>(Part::kTrousers, Corners{{15, 94},
+                                                          {45, 94},
+                                                          {45, 103},
+                                                          {43, 108},
+                                                          {35, 108},
+                                                          {31, 103},
+                                                          {27, 108},
+                                                          {16, 108},
+                                                          {14, 104},
+                                                          {14, 95}}));
+  // Front leg reaching forward: boot flat with its toe to the left (x 6-20, y 109-116), the blade's struts
+  // and runner below it (x 6-22, y 114-122), its toe curled up.
   shapes.push_back(Make<Polygon>(
-      Part::kFrontBoot, std::initializer_list<Point>{
-                            {13, 109}, {21, 109}, {21, 117}, {6, 117}, {6, 114}, {8, 112}, {13, 111}}));
-  shapes.push_back(Make<Polygon>(
-      Part::kFrontSkate,
-      std::initializer_list<Point>{
-          {8, 114}, {21, 114}, {21, 120}, {23, 120}, {23, 123}, {9, 123}, {6, 121}, {7, 119}, {8, 119}}));
-  shapes.push_back(Make<Polygon>(Part::kJersey, std::initializer_list<Point>{{20, 50},
-                                                                             {34, 49},
-                                                                             {42, 55},
-                                                                             {46, 66},
-                                                                             {48, 78},
-                                                                             {51, 92},
-                                                                             {44, 92},
-                                                                             {43, 88},
-                                                                             {14, 88},
-                                                                             {11, 80},
-                                                                             {12, 68},
-                                                                             {16, 62}}));
-  shapes.push_back(Make<Stroke>(Part::kBackSleeve, Point{38.0, 58.0}, Point{47.0, 49.0}, 4.6));
+      Part::kFrontBoot, Corners{{13, 109}, {21, 109}, {21, 117}, {6, 117}, {6, 114}, {8, 112}, {13, 111}}));
+  shapes.push_back(Make<Polygon>(Part::kFrontSkate, Corners{{8, 114}, {12, 114}, {12, 120}, {8, 120}}));
+  shapes.push_back(Make<Polygon>(Part::kFrontSkate, Corners{{16, 114}, {20, 114}, {20, 120}, {16, 120}}));
   shapes.push_back(
-      Make<Polygon>(Part::kBand, std::initializer_list<Point>{{14, 87}, {44, 87}, {44, 95}, {14, 95}}));
-  shapes.push_back(Make<Stroke>(Part::kFrontSleeve, Point{26.0, 59.0}, Point{31.0, 69.0}, 5.2));
+      Make<Polygon>(Part::kFrontSkate, Corners{{7, 119}, {23, 119}, {23, 123}, {9, 123}, {6, 121}}));
+  shapes.push_back(Make<Stroke>(Part::kBackSleeve, Point{38.0, 58.0}, Point{47.0, 50.0}, 4.6));
+  // Jersey, leaning forward, its tail hanging behind below the band; with the helmet x 4-50, y 39-91.
+  shapes.push_back(Make<Polygon>(Part::kJersey, Corners{{20, 50},
+                                                        {34, 49},
+                                                        {42, 55},
+                                                        {46, 66},
+                                                        {48, 78},
+                                                        {51, 92},
+                                                        {44, 92},
+                                                        {43, 88},
+                                                        {14, 88},
+                                                        {11, 80},
+                                                        {12, 68},
+                                                        {16, 62}}));
+  // Waist band, x 14-43, y 87-94.
+  shapes.push_back(Make<Polygon>(Part::kBand, Corners{{14, 87}, {44, 87}, {44, 95}, {14, 95}}));
+  shapes.push_back(Make<Stroke>(Part::kFrontSleeve, Point{26.0, 59.0}, Point{30.0, 67.0}, 5.2));
+  // Head, x 3-27, y 39-66: the helmet, with the face cut out of its front.
   shapes.push_back(Make<Oval>(Part::kHelmet, 3.0, 39.0, 28.0, 67.0));
-  shapes.push_back(Make<Stroke>(Part::kShaft, Point{30.6, 85.2}, Point{52.0, 29.0}, 2.2));
+  // Stick: shaft from its end at about x 30, y 86 up through both hands; blade x 44-56, y 10-28.
+  shapes.push_back(Make<Stroke>(Part::kShaft, Point{30.6, 85.0}, Point{52.0, 29.0}, 2.5));
   shapes.push_back(Make<Polygon>(
-      Part::kBlade, std::initializer_list<Point>{
-                        {50.5, 29.5}, {57, 27}, {54, 16}, {49.5, 10}, {45.5, 10.4}, {44, 13.5}, {46.5, 20}}));
-  shapes.push_back(Make<Oval>(Part::kUpperGlove, 45.0, 39.0, 55.0, 57.0));
-  shapes.push_back(Make<Oval>(Part::kLowerGlove, 26.0, 63.0, 45.0, 81.0));
+      Part::kBlade,
+      Corners{{50.5, 29.5}, {57, 27}, {54, 16}, {49.5, 10}, {45.5, 10.4}, {44, 13.5}, {46.5, 20}}));
+  // Gloves: each a fist round the shaft and a cuff towards its sleeve. Upper x 45-54, y 39-56.
+  shapes.push_back(Make<Oval>(Part::kUpperGlove, 45.0, 39.0, 55.0, 51.0));
+  shapes.push_back(Make<Polygon>(Part::kUpperGlove, Corners{{46, 48}, {55, 47}, {54, 57}, {46, 57}}));
+  // Lower x 26-44, y 63-80.
+  shapes.push_back(Make<Oval>(Part::kLowerGlove, 31.0, 64.0, 45.0, 81.0));
+  shapes.push_back(Make<Polygon>(Part::kLowerGlove, Corners{{26, 63}, {33, 63}, {36, 72}, {27, 73}}));
   return shapes;
 }
 
 PartMap MapParts() {
   PartMap map(kBlueFigureWidth, kBlueFigureHeight, Part::kNone);
-  const Polygon face({{2, 49}, {17, 49}, {17, 58}, {15, 68}, {2, 68}});
+  const Polygon face({{2, 48}, {18, 48}, {18, 58}, {16, 68}, {2, 68}});
   for (const PartShape& s : PlayerShapes()) {
     for (int y = 0; y < map.height; ++y) {
       for (int x = 0; x < map.width; ++x) {
@@ -120,13 +131,13 @@ bool Joined(Part a, Part b) {
   return (a == Part::kShaft && b == Part::kBlade) || (a == Part::kBlade && b == Part::kShaft);
 }
 
-// Black where a part meets the canvas or a part in front of it.
+// Each part carries its own black outline: where it meets the canvas or a part behind it.
 bool OnOutline(const PartMap& map, int x, int y) {
   const Part here = map.at(x, y);
   constexpr std::array<std::array<int, 2>, 4> kSides = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
   for (const auto& [dx, dy] : kSides) {
     const Part there = map.Contains(x + dx, y + dy) ? map.at(x + dx, y + dy) : Part::kNone;
-    if (there == Part::kNone || (there > here && !Joined(here, there))) {
+    if (there == Part::kNone || (there < here && !Joined(here, there))) {
       return true;
     }
   }
@@ -195,6 +206,17 @@ class Painter {
     }
   }
 
+  // Where `caster` lies just above or left of `onto`, it shades `onto`'s first pixel.
+  void ShadowOf(Part caster, Part onto, std::uint8_t colour) {
+    for (int y = 1; y < map_.height; ++y) {
+      for (int x = 1; x < map_.width; ++x) {
+        if (map_.at(x, y - 1) == caster || map_.at(x - 1, y) == caster) {
+          Dot(onto, x, y, colour);
+        }
+      }
+    }
+  }
+
   IndexedImage& image() { return image_; }
 
  private:
@@ -219,17 +241,19 @@ class Painter {
 };
 
 void DrawDetails(Painter& p) {
-  // Face cage: bars across the face, each with its shadow to the lower right.
-  for (const int x : {4, 7, 10}) {
+  // Face cage: two bars down and one across the face, each with its shadow to the lower right.
+  for (const int x : {4, 8}) {
     p.Line(Part::kFace, {x + 0.5, 48}, {x + 0.5, 68}, kCage);
     p.Line(Part::kFace, {x + 1.5, 48}, {x + 1.5, 68}, kCageShadow);
   }
-  for (const int y : {55, 60}) {
-    p.Line(Part::kFace, {2, y + 0.5}, {13, y + 0.5}, kCage);
-    p.Line(Part::kFace, {2, y + 1.5}, {13, y + 1.5}, kCageShadow);
-  }
-  p.Dot(Part::kFace, 13, 53, kOutline);  // the eye, looking ahead
-  p.Line(Part::kFace, {15.5, 51}, {15.5, 62}, kFaceShade);
+  p.Line(Part::kFace, {2, 58.5}, {13, 58.5}, kCage);
+  p.Line(Part::kFace, {2, 59.5}, {13, 59.5}, kCageShadow);
+  // The eye looking ahead under its brow, and the cheek in shade.
+  p.Dot(Part::kFace, 12, 53, kOutline);
+  p.Dot(Part::kFace, 12, 54, kOutline);
+  p.Line(Part::kFace, {11, 51.5}, {14, 51.5}, kFaceShade);
+  p.Line(Part::kFace, {15.5, 50}, {15.5, 63}, kFaceShade);
+  p.Line(Part::kFace, {12, 62.5}, {15, 62.5}, kFaceShade);
 
   // Helmet ridge and ear guard.
   p.Line(Part::kHelmet, {9, 45.5}, {24, 44.5}, kJerseyCrease);
@@ -256,20 +280,23 @@ void DrawDetails(Painter& p) {
   p.Line(Part::kBlade, {55.2, 25}, {51.8, 14}, kWood);
   p.Line(Part::kBlade, {54.2, 25.5}, {50.8, 14.5}, kWoodShade1);
 
+  // The gloves shade the shaft where it leaves them.
+  p.ShadowOf(Part::kUpperGlove, Part::kShaft, kWoodShade3);
+  p.ShadowOf(Part::kLowerGlove, Part::kShaft, kWoodShade3);
+
   // Glove fingers.
   p.Line(Part::kLowerGlove, {33, 66}, {33, 77}, kGloveShade3);
   p.Line(Part::kLowerGlove, {38, 66}, {38, 77}, kGloveShade3);
   p.Line(Part::kUpperGlove, {47, 47.5}, {53, 47.5}, kGloveShade3);
 
-  // Boot laces and the band's buckle line.
-  p.Line(Part::kFrontBoot, {14, 111.5}, {19, 111.5}, kSkateSteel);
+  // The band's stripe.
   p.Line(Part::kBand, {15, 90.5}, {43, 90.5}, kGloveShade1);
 }
 
 // The halo's colour at `distance` pixels from the player; the pale outside widens towards the raised stick.
-std::uint8_t HaloColour(double distance, double paleWidth, bool tucked) {
+std::uint8_t HaloColour(double distance, double paleWidth, std::uint8_t nextToOutline) {
   if (distance < 1.5) {
-    return tucked ? kHaloDeep1 : kHalo;
+    return nextToOutline;
   }
   if (distance < 2.5) {
     return kHalo;
@@ -284,34 +311,53 @@ std::uint8_t HaloColour(double distance, double paleWidth, bool tucked) {
   return share <= 1.0 ? kHaloPale3 : kCanvas;
 }
 
-double PaleWidth(int x, int y) {
-  const double right = std::clamp((x - 34.0) / 22.0, 0.0, 1.0);
-  const double top = std::clamp((36.0 - y) / 26.0, 0.0, 1.0);
-  return 1.0 + 6.0 * right * top;
+// Behind the raised blade the halo's pale outside trails up and to the right, the way the stick swings.
+double PaleWidth(Part nearest, double dx, double dy) {
+  if (nearest != Part::kBlade) {
+    return 1.0;
+  }
+  const double along = std::clamp((0.6 * dx - 0.8 * dy) / std::max(std::hypot(dx, dy), 1e-9), 0.0, 1.0);
+  return 1.0 + 7.0 * along;
 }
 
 void DrawHalo(IndexedImage& image, const PartMap& map) {
-  std::vector<Point> player;
+  struct Spot {
+    int x;
+    int y;
+    Part part;
+  };
+  std::vector<Spot> player;
   for (int y = 0; y < map.height; ++y) {
     for (int x = 0; x < map.width; ++x) {
       if (map.at(x, y) != Part::kNone) {
-        player.push_back({x + 0.0, y + 0.0});
+        player.push_back({x, y, map.at(x, y)});
       }
     }
   }
+  // The drawing stays within x 0-62 and y 1-125.
   for (int y = 1; y <= 125; ++y) {
     for (int x = 0; x <= 62; ++x) {
       if (map.at(x, y) != Part::kNone) {
         continue;
       }
       double nearest = 1e9;
+      Part nearestPart = Part::kNone;
+      double awayX = 0;
+      double awayY = 0;
       int touching = 0;
-      for (const Point& q : player) {
+      for (const Spot& q : player) {
         const double d = std::hypot(q.x - x, q.y - y);
-        nearest = std::min(nearest, d);
+        if (d < nearest) {
+          nearest = d;
+          nearestPart = q.part;
+          awayX = x - q.x;
+          awayY = y - q.y;
+        }
         touching += d < 1.5 ? 1 : 0;
       }
-      image.at(x, y) = HaloColour(nearest, PaleWidth(x, y), touching >= 4);
+      // Next to the outline, nooks where the player closes round the pixel are darker.
+      const std::uint8_t nextToOutline = touching >= 6 ? kHaloDeep2 : touching >= 4 ? kHaloDeep1 : kHalo;
+      image.at(x, y) = HaloColour(nearest, PaleWidth(nearestPart, awayX, awayY), nextToOutline);
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <gif_lib.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -29,7 +30,11 @@ void Check(int status, GifFileType* gif, const char* step) {
 std::vector<std::uint8_t> EncodeGif(const IndexedImage& image, const ColourTable& table) {
   std::vector<std::uint8_t> out;
   int error = 0;
-  GifFileType* gif = EGifOpen(&out, AppendBytes, &error);
+  const auto close = [](GifFileType* g) {
+    int ignored = 0;
+    EGifCloseFile(g, &ignored);
+  };
+  std::unique_ptr<GifFileType, decltype(close)> gif(EGifOpen(&out, AppendBytes, &error), close);
   if (gif == nullptr) {
     throw std::runtime_error(std::string("GIF encoder did not open: ") + GifErrorString(error));
   }
@@ -38,20 +43,22 @@ std::vector<std::uint8_t> EncodeGif(const IndexedImage& image, const ColourTable
   for (std::size_t i = 0; i < table.size(); ++i) {
     colours[i] = GifColorType{table[i].r, table[i].g, table[i].b};
   }
-  ColorMapObject* map = GifMakeMapObject(static_cast<int>(colours.size()), colours.data());
+  // The encoder keeps its own copy of the table.
+  const std::unique_ptr<ColorMapObject, decltype(&GifFreeMapObject)> map(
+      GifMakeMapObject(static_cast<int>(colours.size()), colours.data()), &GifFreeMapObject);
 
-  EGifSetGifVersion(gif, true);
-  Check(EGifPutScreenDesc(gif, image.width, image.height, 8, 0, map), gif, "screen");
-  Check(EGifPutImageDesc(gif, 0, 0, image.width, image.height, false, nullptr), gif, "image");
+  EGifSetGifVersion(gif.get(), true);
+  Check(EGifPutScreenDesc(gif.get(), image.width, image.height, 8, 0, map.get()), gif.get(), "screen");
+  Check(EGifPutImageDesc(gif.get(), 0, 0, image.width, image.height, false, nullptr), gif.get(), "image");
   std::vector<GifPixelType> row(static_cast<std::size_t>(image.width));
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
       row[static_cast<std::size_t>(x)] = image.at(x, y);
     }
-    Check(EGifPutLine(gif, row.data(), image.width), gif, "pixels");
+    Check(EGifPutLine(gif.get(), row.data(), image.width), gif.get(), "pixels");
   }
-  GifFreeMapObject(map);
-  if (EGifCloseFile(gif, &error) != GIF_OK) {
+  // Closing writes the trailer; its result tells whether the whole file was written.
+  if (EGifCloseFile(gif.release(), &error) != GIF_OK) {
     throw std::runtime_error(std::string("GIF encoder did not close: ") + GifErrorString(error));
   }
   return out;

@@ -27,13 +27,13 @@ std::vector<std::uint8_t> EncodePng(const Raster<Rgba>& image) {
   }
   std::vector<std::uint8_t> out;
   std::vector<png_bytep> rows;
+  rows.reserve(static_cast<std::size_t>(image.height));
   for (int y = 0; y < image.height; ++y) {
     // libpng only reads through these pointers.
-    rows.push_back(
-        const_cast<png_bytep>(image.at(0, y).data()));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    rows.push_back(const_cast<png_bytep>(image.at(0, y).data()));
   }
   // libpng reports failures by jumping back here.
-  if (setjmp(png_jmpbuf(png)) != 0) {  // NOLINT(cert-err52-cpp)
+  if (setjmp(png_jmpbuf(png)) != 0) {
     png_destroy_write_struct(&png, &info);
     throw std::runtime_error("PNG encoding failed");
   }

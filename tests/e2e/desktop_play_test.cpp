@@ -79,7 +79,10 @@ class DesktopPlay : public ::testing::Test {
     const auto expected = frames_->Compose(vantorel_test::HeadlessMatch().kavor());
     const platform::PixelRect all{0, 0, 848, 496};
     const Screenshot shot = x_.CaptureUntil(
-        window_, [&](const Screenshot& s) { return s.width == 848 && s.height == 496 && SameRegion(s, expected.get(), all); },
+        window_,
+        [&](const Screenshot& s) {
+          return s.width == 848 && s.height == 496 && SameRegion(s, expected.get(), all);
+        },
         3s);
     ASSERT_EQ(shot.width, 848);
     ASSERT_EQ(shot.height, 496);
@@ -128,13 +131,24 @@ TEST_F(DesktopPlay, WindowHasFixedSizeNoMaximiseItsClassAndIcon) {
   ASSERT_GE(motif.size(), 3U);
   EXPECT_EQ(motif[1] & (2U | 16U), 0U);
   const auto actions = x_.AtomNames(window_, "_NET_WM_ALLOWED_ACTIONS");
-  for (const char* refused : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"}) {
+  for (const char* refused :
+       {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"}) {
     EXPECT_EQ(std::count(actions.begin(), actions.end(), refused), 0) << refused;
   }
   for (const char* offered : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MOVE"}) {
     EXPECT_EQ(std::count(actions.begin(), actions.end(), offered), 1) << offered;
   }
+  // Asked to maximise, as a taskbar or a double click on the title would, the window keeps its size.
+  x_.RequestMaximise(window_);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(x_.Size(window_), std::make_pair(848, 496));
+  const auto state = x_.AtomNames(window_, "_NET_WM_STATE");
+  EXPECT_EQ(std::count(state.begin(), state.end(), "_NET_WM_STATE_MAXIMIZED_HORZ"), 0);
+
   EXPECT_EQ(x_.WindowClass(window_), "vantorel/vantorel");
+  // A compositor keeps compositing the window (no request to bypass it, which SDL makes by default).
+  const auto bypass = x_.Cardinals(window_, "_NET_WM_BYPASS_COMPOSITOR");
+  EXPECT_TRUE(bypass.empty() || bypass[0] == 0U);
   const auto icon = x_.Cardinals(window_, "_NET_WM_ICON");
   ASSERT_GE(icon.size(), 2U);
   EXPECT_EQ(icon[0], 32U);
@@ -164,6 +178,28 @@ TEST_F(DesktopPlay, ArrowKeysAndLettersMoveTheFiguresOnScreen) {
   EXPECT_EQ(FigureNow(kRedJersey), (Place{red_moved.x + 2, red_moved.y}));
 }
 
+// On a layout where the key in E's place types D (and D's key types E), that key moves Red right.
+TEST_F(DesktopPlay, LettersGoByWhatTheLayoutTypes) {
+  const KeyCode e_place = XKeysymToKeycode(x_.display(), XK_e);
+  const KeyCode d_place = XKeysymToKeycode(x_.display(), XK_d);
+  x_.SwapKeys(XK_d, XK_e);
+  std::this_thread::sleep_for(300ms);
+  const Place red = FigureNow(kRedJersey);
+  const auto hold = [&](KeyCode code) {
+    x_.KeyCodeEvent(code, true);
+    std::this_thread::sleep_for(300ms);
+    x_.KeyCodeEvent(code, false);
+  };
+  hold(d_place);
+  const Place unmoved = FigureNow(kRedJersey);
+  hold(e_place);
+  const Place moved = FigureNow(kRedJersey);
+  x_.SwapKeys(XK_d, XK_e);
+  EXPECT_EQ(unmoved, red) << "the key now typing E moves nothing";
+  EXPECT_GT(moved.x, red.x + 10) << "the key now typing D moves Red right";
+  EXPECT_EQ(moved.y, red.y);
+}
+
 TEST_F(DesktopPlay, HeldKeyCountsWhileAnotherWindowHasTheFocus) {
   const Place red = FigureNow(kRedJersey);
   const Window other = x_.OpenFocusedWindow();
@@ -186,8 +222,8 @@ TEST_F(DesktopPlay, GoalRaisesTheCountAndPutsTheBallAtItsResetPlace) {
 
   Hold(XK_w, 600ms);
   x_.Key(XK_Left, true);
-  const Screenshot shot =
-      x_.CaptureUntil(window_, [&](const Screenshot& s) { return SameRegion(s, one.get(), blue_field); }, 20s);
+  const Screenshot shot = x_.CaptureUntil(
+      window_, [&](const Screenshot& s) { return SameRegion(s, one.get(), blue_field); }, 20s);
   x_.Key(XK_Left, false);
   ASSERT_TRUE(SameRegion(shot, one.get(), blue_field)) << "Blue's count does not show 1";
   EXPECT_TRUE(SameRegion(shot, zero.get(), red_field)) << "Red's count changed";
@@ -215,7 +251,8 @@ TEST_F(DesktopPlay, MinimisedTheMatchRunsOnAndRestoringShowsIt) {
   x_.Activate(window_);
   ASSERT_TRUE(x_.WaitForWindow(kTitle, 2s).has_value());
   const Screenshot shot = x_.CaptureUntil(
-      window_, [&](const Screenshot& s) { return FigureBox(s, kBlueJersey).value_or(blue).y < blue.y - 10; }, 2s);
+      window_, [&](const Screenshot& s) { return FigureBox(s, kBlueJersey).value_or(blue).y < blue.y - 10; },
+      2s);
   const auto moved = FigureBox(shot, kBlueJersey);
   ASSERT_TRUE(moved.has_value());
   EXPECT_LT(moved->y, blue.y - 10);

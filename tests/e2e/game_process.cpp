@@ -2,16 +2,14 @@
 #include "tests/e2e/game_process.hpp"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <stdexcept>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace vantorel_test {
 
@@ -30,10 +28,13 @@ GameProcess::GameProcess(const std::map<std::string, std::optional<std::string>>
     }
   }
   std::vector<std::string> lines;
+  lines.reserve(environment.size());
   for (const auto& [name, value] : environment) {
-    lines.push_back(name + "=" + value);
+    lines.push_back(name);
+    lines.back().append("=").append(value);
   }
   std::vector<char*> envp;
+  envp.reserve(lines.size() + 1);
   for (std::string& line : lines) {
     envp.push_back(line.data());
   }

@@ -13,6 +13,10 @@ struct Case {
   const char* line;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class NoDisplay : public ::testing::TestWithParam<Case> {};
 
 TEST_P(NoDisplay, FailsWithOneLineAndStatusOne) {
@@ -26,9 +30,10 @@ TEST_P(NoDisplay, FailsWithOneLineAndStatusOne) {
 INSTANTIATE_TEST_SUITE_P(
     Environments, NoDisplay,
     ::testing::Values(
-        Case{"NoDisplaySet",
-             {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}},
-             "vantorel: cannot open a window: no display (is DISPLAY set?)\n"},
+        Case{
+            "NoDisplaySet",
+            {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}},
+            "vantorel: cannot open a window: no display (is DISPLAY set?)\n"},
         Case{"DisplayNobodyAnswers",
              {{"DISPLAY", ":4711"}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}},
              "vantorel: cannot open a window: no display answers at DISPLAY=:4711"},

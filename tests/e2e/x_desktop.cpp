@@ -18,8 +18,8 @@ std::optional<std::string> TitleOf(Display* display, Window window) {
   unsigned long count = 0;
   unsigned long after = 0;
   unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, window, net_name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
-          Success &&
+  if (XGetWindowProperty(display, window, net_name, 0, 1024, False, utf8, &type, &format, &count, &after,
+                         &data) == Success &&
       data != nullptr) {
     std::string title(reinterpret_cast<char*>(data), count);
     XFree(data);
@@ -54,7 +54,9 @@ std::optional<Window> Find(Display* display, Window window, const std::string& t
 
 // Windows come and go under the tests (a capture while the window manager unmaps one): a failed
 // request shows as an empty answer, not as the end of the test program.
-int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
+int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) {
+  return 0;
+}
 
 }  // namespace
 
@@ -65,7 +67,9 @@ XDesktop::XDesktop() : display_(XOpenDisplay(nullptr)) {
   XSetErrorHandler(IgnoreError);
 }
 
-XDesktop::~XDesktop() { XCloseDisplay(display_); }
+XDesktop::~XDesktop() {
+  XCloseDisplay(display_);
+}
 
 std::optional<Window> XDesktop::WaitForWindow(const std::string& title, std::chrono::milliseconds limit) {
   const auto until = std::chrono::steady_clock::now() + limit;
@@ -133,8 +137,8 @@ std::vector<unsigned long> XDesktop::Cardinals(Window window, const char* proper
   unsigned long after = 0;
   unsigned char* data = nullptr;
   std::vector<unsigned long> values;
-  if (XGetWindowProperty(display_, window, atom, 0, 1 << 20, False, AnyPropertyType, &type, &format, &count, &after,
-                         &data) == Success &&
+  if (XGetWindowProperty(display_, window, atom, 0, 1 << 20, False, AnyPropertyType, &type, &format, &count,
+                         &after, &data) == Success &&
       data != nullptr) {
     if (format == 32) {
       const auto* longs = reinterpret_cast<const unsigned long*>(data);
@@ -172,15 +176,41 @@ long XDesktop::WmState(Window window) {
 }
 
 void XDesktop::Key(KeySym key, bool down) {
-  XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), down ? True : False, CurrentTime);
+  KeyCodeEvent(XKeysymToKeycode(display_, key), down);
+}
+
+void XDesktop::KeyCodeEvent(KeyCode code, bool down) {
+  XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
   XSync(display_, False);
+}
+
+void XDesktop::SwapKeys(KeySym a, KeySym b) {
+  const KeyCode code_a = XKeysymToKeycode(display_, a);
+  const KeyCode code_b = XKeysymToKeycode(display_, b);
+  int per_code = 0;
+  KeySym* a_syms = XGetKeyboardMapping(display_, code_a, 1, &per_code);
+  int per_code_b = 0;
+  KeySym* b_syms = XGetKeyboardMapping(display_, code_b, 1, &per_code_b);
+  if (a_syms != nullptr && b_syms != nullptr && per_code == per_code_b) {
+    XChangeKeyboardMapping(display_, code_a, per_code, b_syms, 1);
+    XChangeKeyboardMapping(display_, code_b, per_code, a_syms, 1);
+  }
+  XFree(a_syms);
+  XFree(b_syms);
+  XSync(display_, False);
+  // This connection's own cache follows the server's MappingNotify.
+  XEvent event;
+  while (XCheckTypedEvent(display_, MappingNotify, &event)) {
+    XRefreshKeyboardMapping(&event.xmapping);
+  }
 }
 
 Window XDesktop::OpenFocusedWindow() {
   const int screen = DefaultScreen(display_);
   const int x = DisplayWidth(display_, screen) - 120;
   const int y = DisplayHeight(display_, screen) - 120;
-  const Window window = XCreateSimpleWindow(display_, DefaultRootWindow(display_), x, y, 100, 100, 0, 0, 0xffffff);
+  const Window window =
+      XCreateSimpleWindow(display_, DefaultRootWindow(display_), x, y, 100, 100, 0, 0, 0xffffff);
   XSizeHints hints{};
   hints.flags = USPosition | USSize;
   hints.x = x;
@@ -206,7 +236,7 @@ Window XDesktop::Focus() {
   return focus;
 }
 
-void XDesktop::SendToRoot(Window window, const char* message, long data0, long data1) {
+void XDesktop::SendToRoot(Window window, const char* message, long data0, long data1, long data2) {
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
@@ -214,18 +244,37 @@ void XDesktop::SendToRoot(Window window, const char* message, long data0, long d
   event.xclient.format = 32;
   event.xclient.data.l[0] = data0;
   event.xclient.data.l[1] = data1;
-  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  event.xclient.data.l[2] = data2;
+  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &event);
   XSync(display_, False);
 }
 
 // Source 2: a pager or taskbar, which the window manager obeys without focus-stealing checks.
-void XDesktop::Activate(Window window) { SendToRoot(window, "_NET_ACTIVE_WINDOW", 2, CurrentTime); }
+void XDesktop::Activate(Window window) {
+  SendToRoot(window, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
+}
 
 void XDesktop::Minimise(Window window) {
   XIconifyWindow(display_, window, DefaultScreen(display_));
   XSync(display_, False);
 }
 
-void XDesktop::RequestClose(Window window) { SendToRoot(window, "_NET_CLOSE_WINDOW", CurrentTime, 2); }
+void XDesktop::RequestMaximise(Window window) {
+  constexpr long kAdd = 1;
+  SendToRoot(window, "_NET_WM_STATE", kAdd,
+             static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False)),
+             static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False)));
+}
+
+std::pair<int, int> XDesktop::Size(Window window) {
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display_, window, &attributes);
+  return {attributes.width, attributes.height};
+}
+
+void XDesktop::RequestClose(Window window) {
+  SendToRoot(window, "_NET_CLOSE_WINDOW", CurrentTime, 2);
+}
 
 }  // namespace vantorel_test

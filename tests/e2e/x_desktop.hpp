@@ -23,7 +23,8 @@ struct Screenshot {
   int height = 0;
   std::vector<platform::Color> pixels;
   [[nodiscard]] platform::Color At(int x, int y) const {
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
   }
 };
 
@@ -41,6 +42,8 @@ class XDesktop {
   // The first viewable window titled `title`, waiting up to `limit` for it to appear.
   std::optional<Window> WaitForWindow(const std::string& title, std::chrono::milliseconds limit);
   Screenshot Capture(Window window);
+  // The window's own size (for a client window: its client area), width and height.
+  std::pair<int, int> Size(Window window);
   // Captures until `holds` is true of the picture or `limit` has passed; the last capture.
   Screenshot CaptureUntil(Window window, const std::function<bool(const Screenshot&)>& holds,
                           std::chrono::milliseconds limit);
@@ -52,8 +55,11 @@ class XDesktop {
   // WM_STATE: 1 normal, 3 iconic.
   long WmState(Window window);
 
-  // A real key event, as if from the keyboard.
+  // A real key event, as if from the keyboard: the key that types `key`, or the key with that code.
   void Key(KeySym key, bool down);
+  void KeyCodeEvent(KeyCode code, bool down);
+  // Changes the layout: the keys that type `a` and `b` swap what they type.
+  void SwapKeys(KeySym a, KeySym b);
   // A small window of our own at the screen's bottom right, given the focus.
   Window OpenFocusedWindow();
   [[nodiscard]] Window Focus();
@@ -61,10 +67,11 @@ class XDesktop {
   // Requests to the window manager, as a taskbar would send them.
   void Activate(Window window);
   void Minimise(Window window);
+  void RequestMaximise(Window window);
   void RequestClose(Window window);
 
  private:
-  void SendToRoot(Window window, const char* message, long data0, long data1);
+  void SendToRoot(Window window, const char* message, long data0, long data1, long data2 = 0);
 
   Display* display_;
 };

@@ -5,7 +5,9 @@
 
 namespace vantorel_test {
 
-HeadlessMatch::HeadlessMatch() : kavor_(keys_), scheduler_(platform::TimersOf(kavor_)) { kavor_.Load(); }
+HeadlessMatch::HeadlessMatch() : kavor_(keys_), scheduler_(platform::TimersOf(kavor_)) {
+  kavor_.Load();
+}
 
 void HeadlessMatch::Hold(std::int32_t vKey) {
   if (!keys_.Held(vKey)) {
@@ -14,7 +16,9 @@ void HeadlessMatch::Hold(std::int32_t vKey) {
   keys_.SetHeld(vKey, true);
 }
 
-void HeadlessMatch::Release(std::int32_t vKey) { keys_.SetHeld(vKey, false); }
+void HeadlessMatch::Release(std::int32_t vKey) {
+  keys_.SetHeld(vKey, false);
+}
 
 void HeadlessMatch::Tap(std::int32_t vKey) {
   Hold(vKey);

@@ -31,7 +31,7 @@ class HeadlessMatch {
   void RunFor(std::chrono::nanoseconds duration);
   // Wakes once at `when` (e.g. after a stall), delivering whatever is due then.
   void WakeAt(std::chrono::nanoseconds when);
-  // Runs until `count` movement ticks have been delivered.
+  // Runs the clock `count` periods of 1/64 s further: `count` movement ticks from a clock on the grid.
   void RunTicks(int count);
 
   // Called after every delivered `Timer` event.

@@ -13,7 +13,8 @@ platform::SurfacePtr OffscreenFrames::Compose(const platform::Form& form) {
 }
 
 platform::Color PixelAt(const SDL_Surface* surface, int x, int y) {
-  const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+  const auto* row =
+      static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
   const Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
   platform::Color color;
   SDL_GetRGB(pixel, surface->format, &color.r, &color.g, &color.b);

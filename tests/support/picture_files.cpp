@@ -1,0 +1,164 @@
+// Readers for the stored pictures, written apart from the picture maker so the tests check the files
+// themselves: 24-bit bitmaps, GIFs (through giflib) and .ico files with their masks.
+#include "tests/support/picture_files.hpp"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace vantorel_test {
+
+std::uint32_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return static_cast<std::uint32_t>(bytes[at] | (bytes[at + 1] << 8U));
+}
+
+std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return ReadU16(bytes, at) | (ReadU16(bytes, at + 2) << 16U);
+}
+
+namespace {
+
+std::size_t RowBytes(int width, int bitsPerPixel) {
+  const auto bits = static_cast<std::size_t>(width) * static_cast<std::size_t>(bitsPerPixel);
+  return (bits + 31) / 32 * 4;
+}
+
+// Unpacks bottom-up rows of `bits`-bit values, most significant bits first.
+Grid<int> UnpackRows(std::span<const std::uint8_t> bytes, std::size_t at, int width, int height, int bits) {
+  Grid<int> grid{width, height, std::vector<int>(static_cast<std::size_t>(width) * height)};
+  const std::size_t rowBytes = RowBytes(width, bits);
+  if (at + rowBytes * height > bytes.size()) {
+    throw std::runtime_error("bitmap rows run past the end of the file");
+  }
+  for (int row = 0; row < height; ++row) {
+    const std::size_t start = at + rowBytes * static_cast<std::size_t>(height - 1 - row);
+    for (int x = 0; x < width; ++x) {
+      const int bit = x * bits;
+      const unsigned byte = bytes[start + static_cast<std::size_t>(bit / 8)];
+      const auto shift = static_cast<unsigned>(8 - bits - bit % 8);
+      grid.pixels[static_cast<std::size_t>(row) * width + x] =
+          static_cast<int>((byte >> shift) & ((1U << static_cast<unsigned>(bits)) - 1U));
+    }
+  }
+  return grid;
+}
+
+struct MemoryReader {
+  std::span<const std::uint8_t> bytes;
+  std::size_t at = 0;
+};
+
+int ReadFromMemory(GifFileType* gif, GifByteType* out, int count) {
+  auto* reader = static_cast<MemoryReader*>(gif->UserData);
+  const std::size_t n = std::min(static_cast<std::size_t>(count), reader->bytes.size() - reader->at);
+  std::copy_n(reader->bytes.begin() + static_cast<std::ptrdiff_t>(reader->at), n, out);
+  reader->at += n;
+  return static_cast<int>(n);
+}
+
+}  // namespace
+
+Grid<Colour> DecodeBmp24(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M' || ReadU16(bytes, 28) != 24 ||
+      ReadU32(bytes, 30) != 0) {
+    throw std::runtime_error("not an uncompressed 24-bit bitmap");
+  }
+  const auto width = static_cast<int>(ReadU32(bytes, 18));
+  const auto height = static_cast<int>(ReadU32(bytes, 22));
+  const std::size_t offset = ReadU32(bytes, 10);
+  const std::size_t rowBytes = RowBytes(width, 24);
+  if (offset + rowBytes * height > bytes.size()) {
+    throw std::runtime_error("bitmap rows run past the end of the file");
+  }
+  Grid<Colour> grid{width, height, std::vector<Colour>(static_cast<std::size_t>(width) * height)};
+  for (int y = 0; y < height; ++y) {
+    const std::size_t start = offset + rowBytes * static_cast<std::size_t>(height - 1 - y);
+    for (int x = 0; x < width; ++x) {
+      const std::size_t p = start + static_cast<std::size_t>(x) * 3;
+      grid.pixels[static_cast<std::size_t>(y) * width + x] = Colour{bytes[p + 2], bytes[p + 1], bytes[p]};
+    }
+  }
+  return grid;
+}
+
+Gif DecodeGif(std::span<const std::uint8_t> bytes) {
+  Gif result;
+  result.signature.assign(bytes.begin(), bytes.begin() + std::min<std::ptrdiff_t>(6, std::ssize(bytes)));
+  MemoryReader reader{bytes};
+  int error = 0;
+  GifFileType* gif = DGifOpen(&reader, ReadFromMemory, &error);
+  if (gif == nullptr) {
+    throw std::runtime_error(std::string("GIF did not open: ") + GifErrorString(error));
+  }
+  if (DGifSlurp(gif) != GIF_OK) {
+    const std::string why = GifErrorString(gif->Error);
+    DGifCloseFile(gif, &error);
+    throw std::runtime_error("GIF did not decode: " + why);
+  }
+  result.imageCount = gif->ImageCount;
+  result.extensionBlocks = gif->ExtensionBlockCount;
+  for (int i = 0; i < gif->ImageCount; ++i) {
+    result.extensionBlocks += gif->SavedImages[i].ExtensionBlockCount;
+  }
+  if (gif->SColorMap != nullptr) {
+    for (int i = 0; i < gif->SColorMap->ColorCount; ++i) {
+      const GifColorType& c = gif->SColorMap->Colors[i];
+      result.colourTable.push_back({c.Red, c.Green, c.Blue});
+    }
+  }
+  if (gif->ImageCount > 0) {
+    const SavedImage& image = gif->SavedImages[0];
+    result.localColourTable = image.ImageDesc.ColorMap != nullptr;
+    result.imageLeft = image.ImageDesc.Left;
+    result.imageTop = image.ImageDesc.Top;
+    result.imageWidth = image.ImageDesc.Width;
+    result.imageHeight = image.ImageDesc.Height;
+    result.indices =
+        Grid<int>{image.ImageDesc.Width, image.ImageDesc.Height,
+                  std::vector<int>(image.RasterBits,
+                                   image.RasterBits + static_cast<std::ptrdiff_t>(image.ImageDesc.Width) *
+                                                          image.ImageDesc.Height)};
+  }
+  DGifCloseFile(gif, &error);
+  return result;
+}
+
+Icon DecodeIco(std::span<const std::uint8_t> bytes) {
+  Icon icon;
+  icon.reserved = static_cast<int>(ReadU16(bytes, 0));
+  icon.type = static_cast<int>(ReadU16(bytes, 2));
+  const auto count = static_cast<int>(ReadU16(bytes, 4));
+  for (int i = 0; i < count; ++i) {
+    const std::size_t e = 6 + 16 * static_cast<std::size_t>(i);
+    IconEntry entry;
+    entry.width = bytes[e] == 0 ? 256 : bytes[e];
+    entry.height = bytes[e + 1] == 0 ? 256 : bytes[e + 1];
+    entry.colourCount = bytes[e + 2];
+    entry.planes = static_cast<int>(ReadU16(bytes, e + 4));
+    entry.bitsPerPixel = static_cast<int>(ReadU16(bytes, e + 6));
+    entry.bytes = ReadU32(bytes, e + 8);
+    entry.offset = ReadU32(bytes, e + 12);
+    if (entry.offset + entry.bytes > bytes.size()) {
+      throw std::runtime_error("icon image runs past the end of the file");
+    }
+    const std::size_t h = entry.offset;
+    entry.headerWidth = static_cast<int>(ReadU32(bytes, h + 4));
+    entry.headerHeight = static_cast<int>(ReadU32(bytes, h + 8));
+    entry.headerBitsPerPixel = static_cast<int>(ReadU16(bytes, h + 14));
+    const int paletteSize = 1 << entry.headerBitsPerPixel;
+    std::size_t at = h + ReadU32(bytes, h);
+    for (int c = 0; c < paletteSize; ++c, at += 4) {
+      entry.palette.push_back({bytes[at + 2], bytes[at + 1], bytes[at]});
+    }
+    const int w = entry.headerWidth;
+    const int rows = entry.headerHeight / 2;
+    entry.colours = UnpackRows(bytes, at, w, rows, entry.headerBitsPerPixel);
+    at += RowBytes(w, entry.headerBitsPerPixel) * static_cast<std::size_t>(rows);
+    entry.mask = UnpackRows(bytes, at, w, rows, 1);
+    icon.images.push_back(std::move(entry));
+  }
+  return icon;
+}
+
+}  // namespace vantorel_test

@@ -1,0 +1,88 @@
+// Readers for the stored pictures, written apart from the picture maker so the tests check the files
+// themselves: 24-bit bitmaps, GIFs (through giflib) and .ico files with their masks.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vantorel_test {
+
+struct Colour {
+  int r = 0;
+  int g = 0;
+  int b = 0;
+  friend bool operator==(const Colour&, const Colour&) = default;
+  friend auto operator<=>(const Colour&, const Colour&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Colour& c) {
+    return out << c.r << "," << c.g << "," << c.b;
+  }
+};
+
+// Pixels row by row from the top-left, as seen.
+template <typename Pixel>
+struct Grid {
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+  [[nodiscard]] const Pixel& at(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * width + x];
+  }
+};
+
+// Little-endian fields at a byte offset.
+std::uint32_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t at);
+std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t at);
+
+// An uncompressed 24-bit bitmap with rows bottom-up; anything else fails the calling test.
+Grid<Colour> DecodeBmp24(std::span<const std::uint8_t> bytes);
+
+struct Gif {
+  std::string signature;  // "GIF89a" or "GIF87a"
+  int imageCount = 0;
+  int extensionBlocks = 0;  // of the file and of its images
+  bool localColourTable = false;
+  int imageLeft = 0;
+  int imageTop = 0;
+  int imageWidth = 0;
+  int imageHeight = 0;
+  std::vector<Colour> colourTable;  // the global one
+  Grid<int> indices;                // entries of the colour table
+  [[nodiscard]] Colour ColourAt(int x, int y) const {
+    return colourTable[static_cast<std::size_t>(indices.at(x, y))];
+  }
+};
+
+Gif DecodeGif(std::span<const std::uint8_t> bytes);
+
+struct IconEntry {
+  int width = 0;
+  int height = 0;
+  int colourCount = 0;
+  int planes = 0;
+  int bitsPerPixel = 0;
+  std::uint32_t bytes = 0;
+  std::uint32_t offset = 0;
+  // From the image's own bitmap header.
+  int headerWidth = 0;
+  int headerHeight = 0;  // twice the height: colour bitmap and mask
+  int headerBitsPerPixel = 0;
+  std::vector<Colour> palette;
+  Grid<int> colours;  // entries of `palette`
+  Grid<int> mask;     // 1 where the mask bit is set
+  [[nodiscard]] Colour ColourAt(int x, int y) const {
+    return palette[static_cast<std::size_t>(colours.at(x, y))];
+  }
+};
+
+struct Icon {
+  int reserved = 0;
+  int type = 0;
+  std::vector<IconEntry> images;
+};
+
+Icon DecodeIco(std::span<const std::uint8_t> bytes);
+
+}  // namespace vantorel_test
