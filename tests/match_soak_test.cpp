@@ -2,6 +2,7 @@
 // motion state and both counts are checked after every delivered event.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -10,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/number_text.hpp"
 #include "tests/support/headless_match.hpp"
+#include "tests/support/match_invariants.hpp"
 
 namespace {
 
@@ -39,64 +40,6 @@ constexpr std::array<std::int32_t, 16> kKeys{platform::kVkLeft,
                                              256,
                                              0x7FFFFFFF};
 constexpr std::size_t kGameKeyCount = 8;
-
-// What a goal leaves: ball on the conceding team's half, both figures at their start places, no speed.
-bool AtGoalReset(const rink::Kavor& k, float ball_left) {
-  return k.Ball.Left == ball_left && k.Ball.Top == 3480 && k.RedPlayer.Left == 2040 &&
-         k.RedPlayer.Top == 3360 && k.BluePlayer.Left == 10320 && k.BluePlayer.Top == 3360 &&
-         k.BallSpeedX == 0 && k.BallSpeedY == 0;
-}
-
-// Checks one event's outcome against the state before it; counts goals and the fastest ball seen.
-class InvariantChecker {
- public:
-  explicit InvariantChecker(const rink::Kavor& kavor)
-      : kavor_(kavor),
-        blue_(platform::TextToNumber(kavor.BlueS.Text)),
-        red_(platform::TextToNumber(kavor.RedS.Text)) {}
-
-  // The first broken rule, described; nothing while all hold.
-  std::optional<std::string> Check(const platform::Timer& source) {
-    const rink::Kavor& k = kavor_;
-    if ((k.BallDirX != 1 && k.BallDirX != -1) || (k.BallDirY != 1 && k.BallDirY != -1)) {
-      return "direction not +1/-1: " + std::to_string(k.BallDirX) + ", " + std::to_string(k.BallDirY);
-    }
-    if (k.BallSpeedX < 0 || k.BallSpeedX > 49 || k.BallSpeedY < 0 || k.BallSpeedY > 59) {
-      return "speed out of range: " + std::to_string(k.BallSpeedX) + ", " + std::to_string(k.BallSpeedY);
-    }
-    const double blue = platform::TextToNumber(k.BlueS.Text);
-    const double red = platform::TextToNumber(k.RedS.Text);
-    const bool blue_scored = blue == blue_ + 1 && red == red_;
-    const bool red_scored = red == red_ + 1 && blue == blue_;
-    if (blue != blue_ || red != red_) {
-      if (&source != &k.tmrBallMove || !(blue_scored || red_scored)) {
-        return "counts went from " + std::to_string(blue_) + ":" + std::to_string(red_) + " to " +
-               k.BlueS.Text + ":" + k.RedS.Text;
-      }
-      if (!AtGoalReset(k, blue_scored ? 3360 : 9360)) {
-        return "a goal did not reset the ball, the figures and the speeds";
-      }
-      ++goals_;
-    }
-    blue_ = blue;
-    red_ = red;
-    fastest_x_ = std::max(fastest_x_, k.BallSpeedX);
-    fastest_y_ = std::max(fastest_y_, k.BallSpeedY);
-    return std::nullopt;
-  }
-
-  [[nodiscard]] int goals() const { return goals_; }
-  [[nodiscard]] int fastest_x() const { return fastest_x_; }
-  [[nodiscard]] int fastest_y() const { return fastest_y_; }
-
- private:
-  const rink::Kavor& kavor_;
-  double blue_;
-  double red_;
-  int goals_ = 0;
-  std::int16_t fastest_x_ = 0;
-  std::int16_t fastest_y_ = 0;
-};
 
 // The keys a player would hold to take a figure towards the ball: its horizontal and vertical key.
 void Chase(HeadlessMatch& match, const platform::Box& figure,
@@ -151,12 +94,15 @@ struct SoakResult {
 // every key. One wake in a hundred comes late, as when the desktop stalls.
 SoakResult Soak(std::uint32_t seed) {
   HeadlessMatch match;
-  InvariantChecker checker(match.kavor());
+  vantorel_test::MatchInvariants invariants(match.kavor());
   SoakResult result;
   match.SetObserver([&](const platform::Timer& source) {
-    if (!result.fault) {
-      result.fault = checker.Check(source);
+    const rink::Kavor& k = match.kavor();
+    if (std::string fault = invariants.Check(&source == &k.tmrBallMove); !fault.empty() && !result.fault) {
+      result.fault = fault;
     }
+    result.fastest_x = std::max<int>(result.fastest_x, k.BallSpeedX);
+    result.fastest_y = std::max<int>(result.fastest_y, k.BallSpeedY);
   });
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> percent(0, 99);
@@ -182,9 +128,7 @@ SoakResult Soak(std::uint32_t seed) {
     match.RunFor(platform::kShortestTimerPeriod);
     ++result.slices;
   }
-  result.goals = checker.goals();
-  result.fastest_x = checker.fastest_x();
-  result.fastest_y = checker.fastest_y();
+  result.goals = invariants.goals();
   return result;
 }
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/number_text.hpp"
 #include "rink/kavor.hpp"
+#include "tests/support/match_invariants.hpp"
 
 namespace {
 
@@ -70,7 +70,7 @@ class RandomMatch {
     return {};
   }
 
-  [[nodiscard]] int goals() const { return red_count_ + blue_count_; }
+  [[nodiscard]] int goals() const { return invariants_.goals(); }
   [[nodiscard]] int contacts() const { return contacts_; }
 
  private:
@@ -113,43 +113,12 @@ class RandomMatch {
     }
   }
 
-  std::string Check(Event event) {
-    std::ostringstream fault;
-    const rink::Kavor& k = kavor_;
-    if ((k.BallDirX != 1 && k.BallDirX != -1) || (k.BallDirY != 1 && k.BallDirY != -1)) {
-      fault << "directions " << k.BallDirX << "," << k.BallDirY;
-    } else if (k.BallSpeedX < 0 || k.BallSpeedX > 49 || k.BallSpeedY < 0 || k.BallSpeedY > 59) {
-      fault << "speeds " << k.BallSpeedX << "," << k.BallSpeedY;
-    } else {
-      const int red = Count(k.RedS.Text);
-      const int blue = Count(k.BlueS.Text);
-      const int red_rise = red - red_count_;
-      const int blue_rise = blue - blue_count_;
-      if (red_rise == 0 && blue_rise == 0) {
-        return {};
-      }
-      const bool one_goal = (red_rise == 1 && blue_rise == 0) || (red_rise == 0 && blue_rise == 1);
-      const float reset_left = red_rise == 1 ? 9360 : 3360;
-      if (!one_goal || event != Event::Ball) {
-        fault << "counts went from " << red_count_ << ":" << blue_count_ << " to " << red << ":" << blue;
-      } else if (k.Ball.Left != reset_left || k.Ball.Top != 3480 || k.BallSpeedX != 0 || k.BallSpeedY != 0 ||
-                 k.RedPlayer.Left != 2040 || k.RedPlayer.Top != 3360 || k.BluePlayer.Left != 10320 ||
-                 k.BluePlayer.Top != 3360) {
-        fault << "a count rose but the ball stands at " << k.Ball.Left << "," << k.Ball.Top;
-      }
-      red_count_ = red;
-      blue_count_ = blue;
-    }
-    return fault.str();
-  }
-
-  static int Count(const std::string& text) { return static_cast<int>(platform::TextToNumber(text)); }
+  std::string Check(Event event) { return invariants_.Check(event == Event::Ball); }
 
   std::mt19937 random_;
   platform::KeyState keys_;
   rink::Kavor kavor_{keys_};
-  int red_count_ = 0;
-  int blue_count_ = 0;
+  vantorel_test::MatchInvariants invariants_{kavor_};
   int contacts_ = 0;
 };
 
