@@ -1,6 +1,6 @@
 // Vantorel: the match window on the desktop. A failure ends the program with one line on stderr.
+#include <cstdio>
 #include <exception>
-#include <iostream>
 
 #include "platform/desktop_window.hpp"
 #include "platform/key_state.hpp"
@@ -12,7 +12,7 @@ int main() {
     rink::Kavor kavor(keys);
     return platform::RunOnDesktop(kavor, keys);
   } catch (const std::exception& failure) {
-    std::cerr << "vantorel: " << failure.what() << '\n';
+    std::fprintf(stderr, "vantorel: %s\n", failure.what());
     return 1;
   }
 }

@@ -102,21 +102,42 @@ int RunOnDesktop(Form& form, KeyState& keys) {
 
   KeyFeed key_feed(keys);
   FrameComposer composer(pictures, font.get());
-  const SurfacePtr frame = MakeFrameSurface(client.w, client.h, "the window's frame");
-  WindowScreen screen(window.get(), frame.get());
+  WindowScreen screen(window.get());
 
   TimerScheduler scheduler(TimersOf(form));
   const Clock::time_point created = Clock::now();
   const auto since_created = [created] { return std::chrono::nanoseconds(Clock::now() - created); };
 
   form.Load();
-  composer.Compose(form, frame.get(), client);
   FrameChanges changes(form);
-  SDL_ShowWindow(window.get());
-  screen.ShowAll();
+  bool show_all = true;
+  bool shown = false;
 
   for (;;) {
-    bool show_all = false;
+    // Compose what changed (all of it on a new surface) and present it.
+    bool fresh = false;
+    SDL_Surface* frame = screen.Frame(fresh);
+    const std::vector<PixelRect> changed = changes.Take(form);
+    if (fresh) {
+      composer.Compose(form, frame, client);
+      show_all = true;
+    } else {
+      for (const PixelRect& rect : changed) {
+        composer.Compose(form, frame, rect);
+      }
+    }
+    if (!shown) {
+      // The first frame is ready before the window appears.
+      SDL_ShowWindow(window.get());
+      shown = true;
+    }
+    if (show_all) {
+      screen.ShowAll();
+    } else {
+      screen.Show(changed);
+    }
+    show_all = false;
+
     SDL_Event event;
     const int wait = WaitMilliseconds(scheduler.NextDeadline(), since_created());
     bool pending = wait == 0 ? SDL_PollEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait) != 0;
@@ -133,16 +154,6 @@ int RunOnDesktop(Form& form, KeyState& keys) {
       for (const Timer* timer : due) {
         form.OnTimer(*timer);
       }
-    }
-
-    const std::vector<PixelRect> changed = changes.Take(form);
-    for (const PixelRect& rect : changed) {
-      composer.Compose(form, frame.get(), rect);
-    }
-    if (show_all) {
-      screen.ShowAll();
-    } else {
-      screen.Show(changed);
     }
   }
 }
