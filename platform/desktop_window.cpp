@@ -150,7 +150,7 @@ int RunOnDesktop(Form& form, KeyState& keys) {
 
     const auto due = scheduler.Due(since_created());
     if (!due.empty()) {
-      key_feed.UpdateHeld();
+      key_feed.UpdateHeld(SDL_GetKeyboardFocus() == window.get());
       for (const Timer* timer : due) {
         form.OnTimer(*timer);
       }

@@ -68,14 +68,20 @@ void KeyFeed::OnKeyDown(const SDL_KeyboardEvent& event) {
   }
 }
 
-void KeyFeed::UpdateHeld() {
-  // SDL knows the keys while the window has the focus; the X server knows them always.
+void KeyFeed::UpdateHeld(bool focused) {
+  // SDL knows the keys while the window has the focus; the X server knows them always. While focused,
+  // SDL sees every key that goes down, so the X server (a round trip each time) is asked only while
+  // the focus is elsewhere, and after it returns until SDL has caught up with the keys held across.
   int count = 0;
   const Uint8* sdl = SDL_GetKeyboardState(&count);
-  const X11Keyboard::Keymap x_keys = x11_.Query();
+  const bool ask_x = !focused || x_ahead_of_sdl_;
+  const X11Keyboard::Keymap x_keys = ask_x ? x11_.Query() : X11Keyboard::Keymap{};
+  x_ahead_of_sdl_ = false;
   for (const Key& key : keys_) {
     const bool in_sdl = key.scancode > SDL_SCANCODE_UNKNOWN && key.scancode < count && sdl[key.scancode] != 0;
-    state_.SetHeld(key.vKey, in_sdl || X11Keyboard::IsDown(x_keys, key.x_code));
+    const bool in_x = X11Keyboard::IsDown(x_keys, key.x_code);
+    x_ahead_of_sdl_ = x_ahead_of_sdl_ || (in_x && !in_sdl);
+    state_.SetHeld(key.vKey, in_sdl || in_x);
   }
 }
 

@@ -21,8 +21,9 @@ class KeyFeed {
   void OnKeyDown(const SDL_KeyboardEvent& event);
   // The layout changed: which key types which letter is looked up again.
   void OnKeymapChanged();
-  // Sets every key's "down now" from the keyboard's state at this moment.
-  void UpdateHeld();
+  // Sets every key's "down now" from the keyboard's state at this moment; `focused` tells whether the
+  // game's window has the keyboard focus.
+  void UpdateHeld(bool focused);
 
  private:
   struct Key {
@@ -37,6 +38,8 @@ class KeyFeed {
   KeyState& state_;
   X11Keyboard x11_;
   std::vector<Key> keys_;
+  // The X server held a key down that SDL did not, at the last look: one held across a focus change.
+  bool x_ahead_of_sdl_ = false;
 };
 
 }  // namespace platform
