@@ -17,7 +17,9 @@ void KeyState::SetHeld(std::int32_t vKey, bool held) {
   }
 }
 
-bool KeyState::Held(std::int32_t vKey) const { return Valid(vKey) && held_[static_cast<std::size_t>(vKey)]; }
+bool KeyState::Held(std::int32_t vKey) const {
+  return Valid(vKey) && held_[static_cast<std::size_t>(vKey)];
+}
 
 std::int16_t KeyState::GetAsyncKeyState(std::int32_t vKey) {
   if (!Valid(vKey)) {

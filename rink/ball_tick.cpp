@@ -38,7 +38,8 @@ void Kavor::tmrBallMove_Timer() {
     BallDirY = static_cast<std::int16_t>(-BallDirY);  // Red top
   } else if (right > RedBack.X1 && left < RedFront.X1 && top < RedDown.Y1 && top > red_mouth_bottom) {
     BallDirY = static_cast<std::int16_t>(-BallDirY);  // Red bottom
-  } else if (left > GoalRed.Left && left < red_mouth_right && bottom > GoalRed.Top && top < red_mouth_bottom) {
+  } else if (left > GoalRed.Left && left < red_mouth_right && bottom > GoalRed.Top &&
+             top < red_mouth_bottom) {
     Goal(0);  // in Red's mouth: Blue scores
   }
 

@@ -21,7 +21,8 @@ Edges EdgesOf(const platform::Box& box) {
 
 // The far band limits come from Left + Width - depth as one expression, rounded once at the end.
 float FarBandLimit(float origin, float size, float depth) {
-  return static_cast<float>(static_cast<double>(origin) + static_cast<double>(size) - static_cast<double>(depth));
+  return static_cast<float>(static_cast<double>(origin) + static_cast<double>(size) -
+                            static_cast<double>(depth));
 }
 
 struct Motion {
@@ -84,6 +85,8 @@ void Kavor::Collusion() {
   TestFigure(ball, RedPlayer, motion);
 }
 
-void Kavor::tmrPLayerLimits_Timer() { Collusion(); }
+void Kavor::tmrPLayerLimits_Timer() {
+  Collusion();
+}
 
 }  // namespace rink

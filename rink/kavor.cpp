@@ -1,12 +1,14 @@
 // Kavor's element access by index and its event dispatch.
+#include "rink/kavor.hpp"
+
 #include <stdexcept>
 #include <string>
 
-#include "rink/kavor.hpp"
-
 namespace rink {
 
-bool Kavor::NetIndexExists(int index) { return index >= 0 && index <= 28 && index != 6 && index != 20; }
+bool Kavor::NetIndexExists(int index) {
+  return index >= 0 && index <= 28 && index != 6 && index != 20;
+}
 
 std::size_t Kavor::NetSlot(int index) {
   if (!NetIndexExists(index)) {
@@ -15,8 +17,12 @@ std::size_t Kavor::NetSlot(int index) {
   return static_cast<std::size_t>(index);
 }
 
-Line& Kavor::Net(int index) { return net_[NetSlot(index)]; }
-const Line& Kavor::Net(int index) const { return net_[NetSlot(index)]; }
+Line& Kavor::Net(int index) {
+  return net_[NetSlot(index)];
+}
+const Line& Kavor::Net(int index) const {
+  return net_[NetSlot(index)];
+}
 
 void Kavor::OnTimer(const Timer& source) {
   if (&source == &tmrPlayerMovement) {

@@ -19,7 +19,9 @@ Element Boxed(float left, float top, float width, float height, unsigned look) {
   return element;
 }
 
-Timer MakeTimer(std::int32_t interval_ms) { return Timer{.Interval = interval_ms, .Enabled = true}; }
+Timer MakeTimer(std::int32_t interval_ms) {
+  return Timer{.Interval = interval_ms, .Enabled = true};
+}
 
 Button MakeButton(float left, float top, float width, float height, unsigned look) {
   return Boxed<Button>(left, top, width, height, look);

@@ -7,7 +7,9 @@ namespace {
 constexpr float kStep = 30;  // twips per key and tick
 
 // The query's 16-bit result counts as pressed when it is anything but zero.
-bool Pressed(platform::KeyState& keys, std::int32_t vKey) { return keys.GetAsyncKeyState(vKey) != 0; }
+bool Pressed(platform::KeyState& keys, std::int32_t vKey) {
+  return keys.GetAsyncKeyState(vKey) != 0;
+}
 
 // Each step reads the figure afresh, so it starts from what the earlier steps of the tick left.
 void StepLeft(PictureElement& figure, float change) {

@@ -5,6 +5,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 cmake --preset release -S "$root"
 cmake --build --preset release -j "$(nproc)"
+# Formatting and clang-tidy over every tracked C++ file, from the release build's compile commands.
+"$root/scripts/lint.sh" "$root/build/release"
 ctest --preset release
 # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer; the first fault stops it.
 cmake --preset sanitize -S "$root"

@@ -17,7 +17,9 @@ struct ChangeCase {
   std::vector<PixelRect> redrawn;
 };
 
-void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FrameChangesTest : public ::testing::TestWithParam<ChangeCase> {};
 

@@ -110,7 +110,9 @@ struct GoalCase {
   bool top_drawn_after_front;
 };
 
-void PrintTo(const GoalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GoalCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class GoalGridTest : public FrameTest, public ::testing::WithParamInterface<GoalCase> {};
 
@@ -243,7 +245,9 @@ struct PlaceCase {
   PixelRect seen;  // in client pixels; empty when wholly outside
 };
 
-void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FigurePlaceTest : public FrameTest, public ::testing::WithParamInterface<PlaceCase> {};
 

@@ -15,6 +15,8 @@ struct Colour {
   int g = 0;
   int b = 0;
   friend bool operator==(const Colour&, const Colour&) = default;
+  // clang-tidy 14 takes the 0 that a defaulted <=> compares with for a null pointer.
+  // NOLINTNEXTLINE(modernize-use-nullptr)
   friend auto operator<=>(const Colour&, const Colour&) = default;
   friend std::ostream& operator<<(std::ostream& out, const Colour& c) {
     return out << c.r << "," << c.g << "," << c.b;
