@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <climits>
+#include <future>
 #include <stdexcept>
 #include <string>
 
@@ -90,10 +91,13 @@ Outcome Handle(const SDL_Event& event, KeyFeed& keys, bool& show_all) {
 }  // namespace
 
 int RunOnDesktop(Form& form, KeyState& keys) {
+  // Finding the font means reading fontconfig's whole setup: it runs while SDL connects to the display,
+  // so the window shows sooner. Nothing of the match runs off this thread.
+  std::future<std::string> font_file = std::async(std::launch::async, SansFontFile);
   const VideoSession video;
   const TtfLibrary ttf;
   const FramePictures pictures;
-  const FontPtr font = OpenScoreFont();
+  const FontPtr font = OpenScoreFont(font_file.get());
   const SurfacePtr icon = DecodeWindowIcon();
   const PixelRect client = FrameComposer::ClientOf(form);
   const WindowPtr window = OpenHiddenWindow(form, client, icon.get());

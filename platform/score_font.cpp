@@ -50,8 +50,7 @@ std::string SansFontFile() {
   return reinterpret_cast<const char*>(file);
 }
 
-FontPtr OpenScoreFont() {
-  const std::string file = SansFontFile();
+FontPtr OpenScoreFont(const std::string& file) {
   FontPtr font(TTF_OpenFontDPI(file.c_str(), kScoreFontPoints, kScreenDotsPerInch, kScreenDotsPerInch));
   if (!font) {
     throw std::runtime_error("cannot open the font " + file + ": " + TTF_GetError());

@@ -21,8 +21,8 @@ class TtfLibrary {
 // The file of the font fontconfig picks for "sans-serif"; std::runtime_error when there is none.
 std::string SansFontFile();
 
-// The sans font at the desktop's standard size for dialog text, 8 points at 96 dots per inch.
-// Needs a TtfLibrary; std::runtime_error when no font can be opened.
-FontPtr OpenScoreFont();
+// The sans font (from `file`) at the desktop's standard size for dialog text, 8 points at 96 dots per
+// inch. Needs a TtfLibrary; std::runtime_error when no font can be opened.
+FontPtr OpenScoreFont(const std::string& file = SansFontFile());
 
 }  // namespace platform
