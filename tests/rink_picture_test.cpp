@@ -232,18 +232,18 @@ TEST(RinkPicture, RingOuterEdgeSpansItsBox) {
 TEST(RinkPicture, RingHoleIsSurfaceAndSpansItsBox) {
   // Fill the ice inside the ring on both sides of the line.
   std::vector<char> seen(static_cast<std::size_t>(kWidth) * kHeight, 0);
-  std::vector<std::array<int, 2>> todo = {{380, 248}, {460, 248}};
+  std::vector<std::array<int, 2>> pending = {{380, 248}, {460, 248}};
   Box hole;
-  while (!todo.empty()) {
-    const auto [x, y] = todo.back();
-    todo.pop_back();
+  while (!pending.empty()) {
+    const auto [x, y] = pending.back();
+    pending.pop_back();
     const auto i = static_cast<std::size_t>(y) * kWidth + x;
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight || seen[i] != 0 || !IsSurface(Rink().at(x, y))) {
       continue;
     }
     seen[i] = 1;
     hole.Add(x, y);
-    todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    pending.insert(pending.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
   }
   EXPECT_EQ(hole.left, 301);
   EXPECT_EQ(hole.right, 531);
