@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "tests/e2e/game_process.hpp"
+#include "tests/support/child_process.hpp"
 #include "tests/support/headless_match.hpp"
 #include "tests/support/offscreen_frame.hpp"
 // Last: it brings in Xlib's macros.
@@ -71,7 +71,7 @@ class DesktopPlay : public ::testing::Test {
   }
 
   void SetUp() override {
-    game_.emplace();
+    game_.emplace(std::vector<std::string>{VANTOREL_PROGRAM});
     const auto window = x_.WaitForWindow(kTitle, 5s);
     ASSERT_TRUE(window.has_value()) << "no window titled " << kTitle;
     window_ = *window;
@@ -111,7 +111,7 @@ class DesktopPlay : public ::testing::Test {
 
   static vantorel_test::OffscreenFrames* frames_;
   vantorel_test::XDesktop x_;
-  std::optional<vantorel_test::GameProcess> game_;
+  std::optional<vantorel_test::ChildProcess> game_;
   Window window_ = 0;
 };
 
@@ -261,7 +261,7 @@ TEST_F(DesktopPlay, MinimisedTheMatchRunsOnAndRestoringShowsIt) {
 
 TEST_F(DesktopPlay, CloseRequestEndsTheGameWithStatusZeroAtOnce) {
   x_.RequestClose(window_);
-  EXPECT_EQ(game_->WaitForExit(1s), std::optional<int>(0));
+  EXPECT_EQ(game_->WaitExit(1s), std::optional<int>(0));
 }
 
 }  // namespace

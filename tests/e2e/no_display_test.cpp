@@ -1,7 +1,7 @@
 // The game without a display: one clear line on stderr and status 1, never an invisible run.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/game_process.hpp"
+#include "tests/support/child_process.hpp"
 
 namespace {
 
@@ -9,7 +9,7 @@ using namespace std::chrono_literals;
 
 struct Case {
   const char* name;
-  std::map<std::string, std::optional<std::string>> environment;
+  vantorel_test::EnvironmentChanges environment;
   const char* line;
 };
 
@@ -20,8 +20,8 @@ void PrintTo(const Case& c, std::ostream* os) {
 class NoDisplay : public ::testing::TestWithParam<Case> {};
 
 TEST_P(NoDisplay, FailsWithOneLineAndStatusOne) {
-  vantorel_test::GameProcess game(GetParam().environment);
-  EXPECT_EQ(game.WaitForExit(5s), std::optional<int>(1));
+  vantorel_test::ChildProcess game({VANTOREL_PROGRAM}, GetParam().environment, true);
+  EXPECT_EQ(game.WaitExit(5s), std::optional<int>(1));
   const std::string error = game.StandardError();
   EXPECT_EQ(error.rfind(GetParam().line, 0), 0U) << error;
   EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;

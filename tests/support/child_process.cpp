@@ -1,9 +1,11 @@
 // Starting a program with fork/exec and reading its CPU time and peak memory from /proc.
 #include "tests/support/child_process.hpp"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -39,21 +41,69 @@ std::optional<double> CpuSecondsOf(pid_t pid) {
   return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
-  std::vector<char*> args;
-  args.reserve(argv.size() + 1);
-  for (const std::string& arg : argv) {
-    args.push_back(const_cast<char*>(arg.c_str()));
+namespace {
+
+// This process's environment with `changes` applied, as "NAME=value" lines.
+std::vector<std::string> EnvironmentWith(const EnvironmentChanges& changes) {
+  std::map<std::string, std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string line(*entry);
+    const auto equals = line.find('=');
+    environment[line.substr(0, equals)] = equals == std::string::npos ? "" : line.substr(equals + 1);
   }
-  args.push_back(nullptr);
+  for (const auto& [name, value] : changes) {
+    if (value) {
+      environment[name] = *value;
+    } else {
+      environment.erase(name);
+    }
+  }
+  std::vector<std::string> lines;
+  lines.reserve(environment.size());
+  for (const auto& [name, value] : environment) {
+    lines.push_back(name + "=" + value);
+  }
+  return lines;
+}
+
+std::vector<char*> PointersTo(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  pointers.reserve(strings.size() + 1);
+  for (std::string& text : strings) {
+    pointers.push_back(text.data());
+  }
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const EnvironmentChanges& changes,
+                           bool keep_stderr) {
+  // Everything the child needs is made before the fork: after it, the child only execs.
+  std::vector<std::string> arg_strings = argv;
+  std::vector<std::string> env_strings = EnvironmentWith(changes);
+  const std::vector<char*> args = PointersTo(arg_strings);
+  const std::vector<char*> envp = PointersTo(env_strings);
+  std::array<int, 2> pipe_fds{-1, -1};
+  if (keep_stderr && pipe2(pipe_fds.data(), O_CLOEXEC) != 0) {
+    throw std::runtime_error(std::string("pipe failed: ") + std::strerror(errno));
+  }
   started_ = std::chrono::steady_clock::now();
   pid_ = fork();
   if (pid_ < 0) {
     throw std::runtime_error(std::string("fork failed: ") + std::strerror(errno));
   }
   if (pid_ == 0) {
-    execv(args[0], args.data());
+    if (keep_stderr) {
+      dup2(pipe_fds[1], STDERR_FILENO);
+    }
+    execve(args[0], args.data(), envp.data());
     _exit(127);
+  }
+  if (keep_stderr) {
+    close(pipe_fds[1]);
+    stderr_fd_ = pipe_fds[0];
   }
 }
 
@@ -61,6 +111,9 @@ ChildProcess::~ChildProcess() {
   if (!reaped_) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
+  }
+  if (stderr_fd_ >= 0) {
+    close(stderr_fd_);
   }
 }
 
@@ -100,6 +153,16 @@ std::optional<int> ChildProcess::WaitExit(std::chrono::milliseconds limit, int* 
     return std::nullopt;
   }
   return WEXITSTATUS(wait_status_);
+}
+
+std::string ChildProcess::StandardError() {
+  std::string text;
+  std::array<char, 4096> buffer{};
+  ssize_t got = 0;
+  while (stderr_fd_ >= 0 && (got = read(stderr_fd_, buffer.data(), buffer.size())) > 0) {
+    text.append(buffer.data(), static_cast<std::size_t>(got));
+  }
+  return text;
 }
 
 }  // namespace vantorel_test
