@@ -61,7 +61,8 @@ std::vector<std::string> EnvironmentWith(const EnvironmentChanges& changes) {
   std::vector<std::string> lines;
   lines.reserve(environment.size());
   for (const auto& [name, value] : environment) {
-    lines.push_back(name + "=" + value);
+    lines.push_back(name);
+    lines.back().append("=").append(value);
   }
   return lines;
 }
