@@ -1,6 +1,7 @@
 // The layout of Kavor: every element with its kind, place, size and settings, in creation order.
 #include <string>
 
+#include "platform/gcc12_false_restrict.hpp"
 #include "rink/kavor.hpp"
 
 namespace rink {
@@ -30,7 +31,9 @@ Button MakeButton(float left, float top, float width, float height, unsigned loo
 // Score fields: disabled, centred.
 TextField MakeField(float left, float top, float width, float height, const char* text) {
   auto field = Boxed<TextField>(left, top, width, height, kDisabled);
+  VANTOREL_GCC12_FALSE_RESTRICT_BEGIN
   field.Text = text;
+  VANTOREL_GCC12_FALSE_RESTRICT_END
   field.Alignment = platform::Alignment::Centre;
   return field;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gcc12_false_restrict.hpp"
 #include "rink/kavor.hpp"
 
 namespace {
@@ -45,8 +46,10 @@ class BallTickTest : public ::testing::Test {
   // One ball tick on a resting ball with both directions +1; what it did.
   Action TickAtRest(float left, float top) {
     Place(left, top, 1, 1, 0, 0);
+    VANTOREL_GCC12_FALSE_RESTRICT_BEGIN
     kavor.RedS.Text = "0";
     kavor.BlueS.Text = "0";
+    VANTOREL_GCC12_FALSE_RESTRICT_END
     kavor.tmrBallMove_Timer();
     if (kavor.RedS.Text != "0") {
       return Action::RedScores;

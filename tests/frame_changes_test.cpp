@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "platform/gcc12_false_restrict.hpp"
 #include "tests/support/headless_match.hpp"
 
 namespace {
@@ -31,6 +32,7 @@ TEST_P(FrameChangesTest, RedrawsOldAndNewPlaceOnly) {
   EXPECT_TRUE(changes.Take(match.kavor()).empty()) << "a change is reported once";
 }
 
+VANTOREL_GCC12_FALSE_RESTRICT_BEGIN
 INSTANTIATE_TEST_SUITE_P(
     Changes, FrameChangesTest,
     ::testing::Values(
@@ -45,5 +47,6 @@ INSTANTIATE_TEST_SUITE_P(
             "FigureFarAway", [](rink::Kavor& k) { k.RedPlayer.Move(-1e9F, 1e9F); }, {{136, 224, 31, 45}}},
         ChangeCase{"CountRises", [](rink::Kavor& k) { k.RedS.Text = "1"; }, {{16, 24, 33, 19}}}),
     [](const auto& info) { return std::string(info.param.name); });
+VANTOREL_GCC12_FALSE_RESTRICT_END
 
 }  // namespace
