@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-5}
 seconds=${2:-10}
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" debian-packages.txt debian-packages-tests.txt
 cmake --preset release -S "$root" >/dev/null
 cmake --build --preset release -j "$(nproc)" --target vantorel baseline_window window_bench \
   handler_slice_bench frame_compose_bench >/dev/null

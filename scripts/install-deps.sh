@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/debian-packages.txt that are missing.
+# Installs the Debian packages of the given lists (file names in scripts/) that are missing.
 # As root it runs apt-get itself; otherwise it prints the exact line to run and stops.
+# Usage: scripts/install-deps.sh LIST...   e.g. debian-packages.txt debian-packages-tests.txt
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v '^\s*#' "$here/debian-packages.txt" | grep -v '^\s*$')
+(($# > 0)) || { echo "usage: $0 LIST..." >&2; exit 2; }
+wanted=()
+for list in "$@"; do
+  mapfile -t -O "${#wanted[@]}" wanted < <(grep -v '^\s*#' "$here/$list" | grep -v '^\s*$')
+done
 missing=()
 for pkg in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)

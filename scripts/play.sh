@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The play command: installs the Debian packages that are missing, builds the game and starts it.
+# The play command: installs the Debian packages the game needs that are missing, builds the game alone
+# (no tests) and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target vantorel
-exec build/release/vantorel
+scripts/install-deps.sh debian-packages.txt
+cmake --preset game >/dev/null
+cmake --build --preset game -j "$(nproc)" --target vantorel
+exec build/game/vantorel
