@@ -10,7 +10,7 @@ seconds=${2:-10}
 
 "$root/scripts/install-deps.sh"
 cmake --preset release -S "$root" >/dev/null
-cmake --build --preset release -j "$(nproc)" --target vantorel baseline_window window_bench \
+cmake --build --preset release -j 4 --target vantorel baseline_window window_bench \
   handler_slice_bench frame_compose_bench >/dev/null
 build="$root/build/release"
 
