@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The bench: builds the release preset, then prints one table from one run: the game against the bare
-# baseline window in a private Xvfb with openbox (CPU, peak memory, time to the first frame), and the
-# Google Benchmark timings of one handler slice and of composing frames.
+# The bench: builds the release preset, then prints one table from one run: the game against the fair
+# baseline in a private Xvfb with openbox (CPU per process and thread, wakeups, peak memory, exec to the
+# first correct frame, key-to-screen latency), and the Google Benchmark timings of one handler slice and
+# of composing frames.
 # Usage: bash bench/run.sh [runs per program and match, default 5] [seconds per run, default 10]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
