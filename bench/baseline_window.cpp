@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "assets/embedded_assets.hpp"
 #include "platform/frame_pictures.hpp"
 #include "platform/sdl_handles.hpp"
 #include "platform/video_session.hpp"
@@ -29,12 +28,13 @@ int Run() {
     std::fprintf(stderr, "baseline: cannot open a window: %s\n", SDL_GetError());
     return 1;
   }
-  const platform::SurfacePtr rink = platform::DecodePicture(assets::RinkPicture(), "the rink picture");
+  const platform::FramePictures pictures;
+  SDL_Surface* rink = pictures.Of(platform::Picture::Rink);
 
   auto next = Clock::now();
   for (;;) {
     SDL_Surface* screen = SDL_GetWindowSurface(window.get());
-    if (screen == nullptr || SDL_BlitSurface(rink.get(), nullptr, screen, nullptr) != 0 ||
+    if (screen == nullptr || SDL_BlitSurface(rink, nullptr, screen, nullptr) != 0 ||
         SDL_UpdateWindowSurface(window.get()) != 0) {
       std::fprintf(stderr, "baseline: cannot draw in the window: %s\n", SDL_GetError());
       return 1;
