@@ -4,9 +4,14 @@
 
 #include "platform/desktop_window.hpp"
 #include "platform/key_state.hpp"
+#include "platform/startup_memory.hpp"
 #include "rink/kavor.hpp"
 
 int main() {
+  if (!platform::HasStartupMemory()) {
+    std::fputs("vantorel: not enough memory to start\n", stderr);
+    return 1;
+  }
   try {
     platform::KeyState keys;
     rink::Kavor kavor(keys);

@@ -1,4 +1,4 @@
-// The pictures built into the program: the assembler copies each file's bytes into read-only data.
+// The stored picture files' bytes: the assembler copies each file into read-only data.
 #include "assets/embedded_assets.hpp"
 
 // Each file lies between a start and an end label; VANTOREL_ASSETS_DIR is the assets folder.

@@ -1,4 +1,4 @@
-// The pictures built into the program: the exact bytes of the files in assets/, decoded from memory.
+// The stored picture files' exact bytes, for the tests that check the files and their decoding.
 #pragma once
 
 #include <cstdint>

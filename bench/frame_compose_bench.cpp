@@ -7,7 +7,6 @@
 #include "bench/to_and_fro.hpp"
 #include "platform/frame_changes.hpp"
 #include "platform/frame_composer.hpp"
-#include "platform/score_font.hpp"
 #include "platform/sdl_handles.hpp"
 #include "tests/support/headless_match.hpp"
 #include "tests/support/offscreen_frame.hpp"
@@ -18,9 +17,8 @@ using vantorel_test::HeadlessMatch;
 
 // What the window draws with, and one client-sized frame to draw into again and again.
 struct Drawing {
-  vantorel_test::OffscreenFrames frames;  // the font library and the decoded pictures
-  platform::FontPtr font = platform::OpenScoreFont();
-  platform::FrameComposer composer{frames.pictures(), font.get()};
+  vantorel_test::OffscreenFrames frames;  // the pictures
+  platform::FrameComposer composer{frames.pictures()};
   HeadlessMatch match;
   platform::PixelRect client = platform::FrameComposer::ClientOf(match.kavor());
   platform::SurfacePtr frame = platform::MakeFrameSurface(client.w, client.h, "the frame");

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <climits>
-#include <future>
 #include <stdexcept>
 #include <string>
 
@@ -14,7 +13,6 @@
 #include "platform/frame_composer.hpp"
 #include "platform/frame_pictures.hpp"
 #include "platform/key_feed.hpp"
-#include "platform/score_font.hpp"
 #include "platform/sdl_handles.hpp"
 #include "platform/timer_scheduler.hpp"
 #include "platform/video_session.hpp"
@@ -91,21 +89,16 @@ Outcome Handle(const SDL_Event& event, KeyFeed& keys, bool& show_all) {
 }  // namespace
 
 int RunOnDesktop(Form& form, KeyState& keys) {
-  // Finding the font means reading fontconfig's whole setup: it runs while SDL connects to the display,
-  // so the window shows sooner. Nothing of the match runs off this thread.
-  std::future<std::string> font_file = std::async(std::launch::async, SansFontFile);
   const VideoSession video;
-  const TtfLibrary ttf;
   const FramePictures pictures;
-  const FontPtr font = OpenScoreFont(font_file.get());
-  const SurfacePtr icon = DecodeWindowIcon();
+  const SurfacePtr icon = WindowIcon();
   const PixelRect client = FrameComposer::ClientOf(form);
   const WindowPtr window = OpenHiddenWindow(form, client, icon.get());
   // The game reads keys only by polling; no text input, no input method.
   SDL_StopTextInput();
 
   KeyFeed key_feed(keys);
-  FrameComposer composer(pictures, font.get());
+  FrameComposer composer(pictures);
   WindowScreen screen(window.get());
 
   TimerScheduler scheduler(TimersOf(form));

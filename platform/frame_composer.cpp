@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <variant>
 
+#include "platform/score_text.hpp"
+
 namespace platform {
 namespace {
 
@@ -62,8 +64,7 @@ void DrawLine(Canvas& canvas, const Line& line, const PixelRect& client) {
 
 }  // namespace
 
-FrameComposer::FrameComposer(const FramePictures& pictures, TTF_Font* font)
-    : pictures_(pictures), font_(font) {}
+FrameComposer::FrameComposer(const FramePictures& pictures) : pictures_(pictures) {}
 
 PixelRect FrameComposer::ClientOf(const Form& form) {
   return ClipBox(
@@ -142,11 +143,7 @@ SDL_Surface* FrameComposer::TextImage(const TextField& field) {
   }
   // A disabled field shows its text in the grey of disabled text.
   const Color ink = field.Enabled ? kWindowText : kGrayText;
-  rendered.image.reset(
-      TTF_RenderUTF8_Blended(font_, field.Text.c_str(), SDL_Color{ink.r, ink.g, ink.b, 255}));
-  if (!rendered.image) {
-    throw std::runtime_error(std::string("cannot draw the text \"") + field.Text + "\": " + TTF_GetError());
-  }
+  rendered.image = RenderScoreText(field.Text, ink);
   return rendered.image.get();
 }
 

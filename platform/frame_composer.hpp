@@ -3,7 +3,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <string>
 #include <unordered_map>
@@ -18,8 +17,8 @@ namespace platform {
 
 class FrameComposer {
  public:
-  // `pictures` and `font` must outlive the composer.
-  FrameComposer(const FramePictures& pictures, TTF_Font* font);
+  // `pictures` must outlive the composer.
+  explicit FrameComposer(const FramePictures& pictures);
 
   // The client area in pixels.
   [[nodiscard]] static PixelRect ClientOf(const Form& form);
@@ -39,7 +38,6 @@ class FrameComposer {
   };
 
   const FramePictures& pictures_;
-  TTF_Font* font_;
   std::unordered_map<const TextField*, RenderedText> texts_;
 };
 

@@ -1,39 +1,33 @@
-// Decoding the embedded pictures with SDL_image.
+// Surfaces that point at the embedded pixels: nothing is decoded, converted or copied at start-up.
 #include "platform/frame_pictures.hpp"
-
-#include <SDL_image.h>
 
 #include <stdexcept>
 #include <string>
 
-#include "assets/embedded_assets.hpp"
-#include "platform/icon_image.hpp"
+#include "assets/embedded_pictures.hpp"
 
 namespace platform {
 namespace {
 
-SurfacePtr Decode(std::span<const std::uint8_t> bytes, const char* what, Uint32 format) {
-  SurfacePtr decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-  if (!decoded) {
-    throw std::runtime_error(std::string("cannot decode ") + what + ": " + IMG_GetError());
+// SDL reads the pixels where they lie; they are read-only data, and nothing ever draws into these
+// surfaces (SDL's blits only read their source).
+SurfacePtr Over(const assets::PixelPicture& picture, Uint32 format, const char* what) {
+  constexpr int kBytesPerPixel = 4;
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.pixels),
+                                                        picture.width, picture.height, 32,
+                                                        picture.width * kBytesPerPixel, format));
+  if (!surface) {
+    throw std::runtime_error(std::string("cannot make ") + what + ": " + SDL_GetError());
   }
-  SurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), format, 0));
-  if (!converted) {
-    throw std::runtime_error(std::string("cannot convert ") + what + ": " + SDL_GetError());
-  }
-  return converted;
+  return surface;
 }
 
 }  // namespace
 
-SurfacePtr DecodePicture(std::span<const std::uint8_t> bytes, const char* what) {
-  return Decode(bytes, what, kFrameFormat);
-}
-
 FramePictures::FramePictures()
-    : rink_(DecodePicture(assets::RinkPicture(), "the rink picture")),
-      blue_figure_(DecodePicture(assets::BlueFigure(), "Blue's figure picture")),
-      red_figure_(DecodePicture(assets::RedFigure(), "Red's figure picture")) {}
+    : rink_(Over(assets::RinkPixels(), kFrameFormat, "the rink picture")),
+      blue_figure_(Over(assets::BlueFigurePixels(), kFrameFormat, "Blue's figure picture")),
+      red_figure_(Over(assets::RedFigurePixels(), kFrameFormat, "Red's figure picture")) {}
 
 SDL_Surface* FramePictures::Of(Picture picture) const {
   switch (picture) {
@@ -49,13 +43,9 @@ SDL_Surface* FramePictures::Of(Picture picture) const {
   return nullptr;
 }
 
-SurfacePtr DecodeWindowIcon() {
-  const std::vector<std::uint8_t> image = IconImageOfSize(assets::ProgramIcon(), 32);
-  if (image.empty()) {
-    throw std::runtime_error("cannot decode the program icon: it holds no 32 x 32 image");
-  }
+SurfacePtr WindowIcon() {
   // The icon keeps its transparency: outside the drawing the mask lets the title bar show through.
-  return Decode(image, "the program icon", SDL_PIXELFORMAT_ARGB8888);
+  return Over(assets::WindowIconPixels(), SDL_PIXELFORMAT_ARGB8888, "the window icon");
 }
 
 }  // namespace platform

@@ -1,10 +1,7 @@
-// The layout's pictures decoded from the program's embedded bytes, ready to draw.
+// The layout's pictures and the window icon as SDL surfaces over the pixels the build embedded.
 #pragma once
 
 #include <SDL.h>
-
-#include <cstdint>
-#include <span>
 
 #include "platform/elements.hpp"
 #include "platform/sdl_handles.hpp"
@@ -13,10 +10,10 @@ namespace platform {
 
 class FramePictures {
  public:
-  // Decodes the rink and both figure pictures; a picture that does not decode throws std::runtime_error.
+  // Surfaces over the embedded rink and figure pixels; std::runtime_error when SDL can't make one.
   FramePictures();
 
-  // The decoded picture in the frame format; nullptr for Picture::None.
+  // The picture in the frame format, for reading only; nullptr for Picture::None.
   [[nodiscard]] SDL_Surface* Of(Picture picture) const;
 
  private:
@@ -25,10 +22,8 @@ class FramePictures {
   SurfacePtr red_figure_;
 };
 
-// Decodes any picture format SDL_image knows from memory into the frame format.
-SurfacePtr DecodePicture(std::span<const std::uint8_t> bytes, const char* what);
-
-// The program icon's 32 x 32 image with the most colours, for the window's title bar.
-SurfacePtr DecodeWindowIcon();
+// The program icon's 32 x 32 image with the most colours, in ARGB8888 over the embedded pixels, for the
+// window's title bar; std::runtime_error when SDL can't make the surface.
+SurfacePtr WindowIcon();
 
 }  // namespace platform

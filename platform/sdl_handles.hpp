@@ -2,7 +2,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <memory>
 
@@ -14,13 +13,9 @@ struct SurfaceDeleter {
 struct WindowDeleter {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 };
-struct FontDeleter {
-  void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
-};
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
-using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
 
 // Every frame is composed in this format: 8 bits per colour, one unused byte, whatever the screen has.
 inline constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_XRGB8888;

@@ -8,7 +8,6 @@
 
 #include "platform/frame_changes.hpp"
 #include "platform/frame_composer.hpp"
-#include "platform/score_font.hpp"
 #include "platform/sdl_handles.hpp"
 #include "tests/support/headless_match.hpp"
 #include "tests/support/offscreen_frame.hpp"
@@ -49,8 +48,7 @@ class FarFigureFrame : public testing::TestWithParam<FarPlace> {
 
   // Whole frames come from the tests' off-screen frames; parts are redrawn as the window redraws them.
   vantorel_test::OffscreenFrames frames_;
-  platform::FontPtr font_ = platform::OpenScoreFont();
-  platform::FrameComposer composer_{frames_.pictures(), font_.get()};
+  platform::FrameComposer composer_{frames_.pictures()};
   HeadlessMatch match_;
 };
 

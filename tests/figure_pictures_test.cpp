@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "assets/embedded_assets.hpp"
-#include "tests/support/picture_files.hpp"
+#include "assets/picture_files.hpp"
 
 namespace {
 
-using vantorel_test::Colour;
-using vantorel_test::Gif;
+using assets::Colour;
+using assets::Gif;
 
 const Gif& Blue() {
-  static const Gif gif = vantorel_test::DecodeGif(assets::BlueFigure());
+  static const Gif gif = assets::DecodeGif(assets::BlueFigure());
   return gif;
 }
 const Gif& Red() {
-  static const Gif gif = vantorel_test::DecodeGif(assets::RedFigure());
+  static const Gif gif = assets::DecodeGif(assets::RedFigure());
   return gif;
 }
 

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "assets/embedded_assets.hpp"
-#include "tests/support/picture_files.hpp"
+#include "assets/picture_files.hpp"
 
 namespace {
 
-using vantorel_test::Colour;
-using vantorel_test::IconEntry;
+using assets::Colour;
+using assets::IconEntry;
 
-const vantorel_test::Icon& ProgramIcon() {
-  static const vantorel_test::Icon icon = vantorel_test::DecodeIco(assets::ProgramIcon());
+const assets::Icon& ProgramIcon() {
+  static const assets::Icon icon = assets::DecodeIco(assets::ProgramIcon());
   return icon;
 }
 

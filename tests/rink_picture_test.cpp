@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "assets/embedded_assets.hpp"
-#include "tests/support/picture_files.hpp"
+#include "assets/picture_files.hpp"
 
 namespace {
 
-using vantorel_test::Colour;
-using vantorel_test::Grid;
+using assets::Colour;
+using assets::Grid;
 
 constexpr Colour Grey(int v) {
   return {v, v, v};
@@ -31,7 +31,7 @@ constexpr int kWidth = 849;
 constexpr int kHeight = 506;
 
 const Grid<Colour>& Rink() {
-  static const Grid<Colour> rink = vantorel_test::DecodeBmp24(assets::RinkPicture());
+  static const Grid<Colour> rink = assets::DecodeBmp24(assets::RinkPicture());
   return rink;
 }
 
@@ -52,15 +52,15 @@ TEST(RinkPictureStoredForm, IsAnUncompressed24BitBottomUpBitmapWithoutColourTabl
   ASSERT_EQ(bytes.size(), 54 + rowBytes * kHeight);
   EXPECT_EQ(bytes[0], 'B');
   EXPECT_EQ(bytes[1], 'M');
-  EXPECT_EQ(vantorel_test::ReadU32(bytes, 2), bytes.size());
-  EXPECT_EQ(vantorel_test::ReadU32(bytes, 10), 54U) << "pixels follow the headers: no colour table";
-  EXPECT_EQ(vantorel_test::ReadU32(bytes, 14), 40U);
-  EXPECT_EQ(vantorel_test::ReadU32(bytes, 18), static_cast<std::uint32_t>(kWidth));
-  EXPECT_EQ(vantorel_test::ReadU32(bytes, 22), static_cast<std::uint32_t>(kHeight)) << "positive: bottom-up";
-  EXPECT_EQ(vantorel_test::ReadU16(bytes, 26), 1U);
-  EXPECT_EQ(vantorel_test::ReadU16(bytes, 28), 24U);
-  EXPECT_EQ(vantorel_test::ReadU32(bytes, 30), 0U) << "uncompressed";
-  EXPECT_EQ(vantorel_test::ReadU32(bytes, 46), 0U) << "no colour table entries";
+  EXPECT_EQ(assets::ReadU32(bytes, 2), bytes.size());
+  EXPECT_EQ(assets::ReadU32(bytes, 10), 54U) << "pixels follow the headers: no colour table";
+  EXPECT_EQ(assets::ReadU32(bytes, 14), 40U);
+  EXPECT_EQ(assets::ReadU32(bytes, 18), static_cast<std::uint32_t>(kWidth));
+  EXPECT_EQ(assets::ReadU32(bytes, 22), static_cast<std::uint32_t>(kHeight)) << "positive: bottom-up";
+  EXPECT_EQ(assets::ReadU16(bytes, 26), 1U);
+  EXPECT_EQ(assets::ReadU16(bytes, 28), 24U);
+  EXPECT_EQ(assets::ReadU32(bytes, 30), 0U) << "uncompressed";
+  EXPECT_EQ(assets::ReadU32(bytes, 46), 0U) << "no colour table entries";
 }
 
 TEST(RinkPicture, HoldsExactlyFifteenGreysAndNearWhites) {

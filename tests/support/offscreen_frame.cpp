@@ -3,7 +3,7 @@
 
 namespace vantorel_test {
 
-OffscreenFrames::OffscreenFrames() : font_(platform::OpenScoreFont()), composer_(pictures_, font_.get()) {}
+OffscreenFrames::OffscreenFrames() : composer_(pictures_) {}
 
 platform::SurfacePtr OffscreenFrames::Compose(const platform::Form& form) {
   const platform::PixelRect client = platform::FrameComposer::ClientOf(form);

@@ -7,7 +7,6 @@
 #include "platform/form.hpp"
 #include "platform/frame_composer.hpp"
 #include "platform/frame_pictures.hpp"
-#include "platform/score_font.hpp"
 #include "platform/sdl_handles.hpp"
 
 namespace vantorel_test {
@@ -22,9 +21,7 @@ class OffscreenFrames {
   [[nodiscard]] const platform::FramePictures& pictures() const { return pictures_; }
 
  private:
-  platform::TtfLibrary ttf_;
   platform::FramePictures pictures_;
-  platform::FontPtr font_;
   platform::FrameComposer composer_;
 };
 

@@ -1,13 +1,14 @@
 // Readers for the stored pictures, written apart from the picture maker so the tests check the files
-// themselves: 24-bit bitmaps, GIFs (through giflib) and .ico files with their masks.
-#include "tests/support/picture_files.hpp"
+// themselves and the build decodes them as they are: 24-bit bitmaps, GIFs (through giflib) and .ico
+// files with their masks.
+#include "assets/picture_files.hpp"
 
 #include <gif_lib.h>
 
 #include <algorithm>
 #include <stdexcept>
 
-namespace vantorel_test {
+namespace assets {
 
 std::uint32_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t at) {
   return static_cast<std::uint32_t>(bytes[at] | (bytes[at + 1] << 8U));
@@ -161,4 +162,4 @@ Icon DecodeIco(std::span<const std::uint8_t> bytes) {
   return icon;
 }
 
-}  // namespace vantorel_test
+}  // namespace assets

@@ -1,5 +1,6 @@
 // Readers for the stored pictures, written apart from the picture maker so the tests check the files
-// themselves: 24-bit bitmaps, GIFs (through giflib) and .ico files with their masks.
+// themselves and the build decodes them as they are: 24-bit bitmaps, GIFs (through giflib) and .ico
+// files with their masks.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace vantorel_test {
+namespace assets {
 
 struct Colour {
   int r = 0;
@@ -38,7 +39,7 @@ struct Grid {
 std::uint32_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t at);
 std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t at);
 
-// An uncompressed 24-bit bitmap with rows bottom-up; anything else fails the calling test.
+// An uncompressed 24-bit bitmap with rows bottom-up; anything else throws std::runtime_error.
 Grid<Colour> DecodeBmp24(std::span<const std::uint8_t> bytes);
 
 struct Gif {
@@ -87,4 +88,4 @@ struct Icon {
 
 Icon DecodeIco(std::span<const std::uint8_t> bytes);
 
-}  // namespace vantorel_test
+}  // namespace assets
