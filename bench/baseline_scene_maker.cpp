@@ -80,7 +80,7 @@ void Make(const std::string& dir) {
                                        c.DrawDisc(b, true, platform::kWindowText, platform::kWindowText);
                                      });
 
-  const platform::SurfacePtr icon = platform::DecodeWindowIcon();
+  const platform::SurfacePtr icon = platform::WindowIcon();
   WriteRaw(dir + "/icon.raw", icon.get(), PixelRect{0, 0, icon->w, icon->h});
 
   std::ofstream header(dir + "/baseline_scene_geometry.hpp");
