@@ -147,6 +147,6 @@ TEST_P(MatchSoak, AnHourOfRandomPlayKeepsEveryInvariant) {
   EXPECT_EQ(result.fastest_y, 59) << where.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MatchSoak, testing::Values(1U, 20261227U));
+INSTANTIATE_TEST_SUITE_P(Seeds, MatchSoak, testing::Values(1U, 20261229U));
 
 }  // namespace
