@@ -10,13 +10,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/form_events.hpp"
 #include "platform/frame_changes.hpp"
 #include "platform/frame_composer.hpp"
 #include "platform/frame_pictures.hpp"
 #include "platform/key_feed.hpp"
 #include "platform/score_font.hpp"
 #include "platform/sdl_handles.hpp"
-#include "platform/timer_scheduler.hpp"
 #include "platform/video_session.hpp"
 #include "platform/window_screen.hpp"
 #include "platform/x11_window_settings.hpp"
@@ -108,11 +108,10 @@ int RunOnDesktop(Form& form, KeyState& keys) {
   FrameComposer composer(pictures, font.get());
   WindowScreen screen(window.get());
 
-  TimerScheduler scheduler(TimersOf(form));
   const Clock::time_point created = Clock::now();
   const auto since_created = [created] { return std::chrono::nanoseconds(Clock::now() - created); };
 
-  form.Load();
+  FormEvents events(form, keys);
   FrameChanges changes(form);
   bool show_all = true;
   bool shown = false;
@@ -143,7 +142,7 @@ int RunOnDesktop(Form& form, KeyState& keys) {
     show_all = false;
 
     SDL_Event event;
-    const int wait = WaitMilliseconds(scheduler.NextDeadline(), since_created());
+    const int wait = WaitMilliseconds(events.NextDeadline(), since_created());
     bool pending = wait == 0 ? SDL_PollEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait) != 0;
     while (pending) {
       if (Handle(event, key_feed, show_all) == Outcome::Close) {
@@ -152,12 +151,10 @@ int RunOnDesktop(Form& form, KeyState& keys) {
       pending = SDL_PollEvent(&event) != 0;
     }
 
-    const auto due = scheduler.Due(since_created());
-    if (!due.empty()) {
+    const auto now = since_created();
+    if (events.NextDeadline() <= now) {
       key_feed.UpdateHeld(SDL_GetKeyboardFocus() == window.get());
-      for (const Timer* timer : due) {
-        form.OnTimer(*timer);
-      }
+      events.DeliverDue(now);
     }
   }
 }
