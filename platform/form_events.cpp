@@ -20,22 +20,25 @@ void FormEvents::DeliverDue(std::chrono::nanoseconds since_creation, const Hooks
   if (hooks.arrange) {
     hooks.arrange(tick_);
   }
+  // While keys are played the form is not copied: a tick after one that saw a key is taken for no
+  // rest, which only puts off the rest to a later tick.
   std::optional<FormSnapshot> before;
-  if (!tick_.empty() && tick_.size() == enabled) {
+  if (!tick_.empty() && tick_.size() == enabled && !last_tick_saw_a_key_) {
     before.emplace(form_);
   }
   const std::uint64_t presses = keys_.PressesAnswered();
-  // Each event by itself must leave the form as it was: then any later tick, whichever timers it
-  // holds and in whatever order, leaves it so too.
+  // Each event by itself must leave the form as it was and see no key: then any later tick, whichever
+  // timers it holds and in whatever order, does the same.
   bool unchanged = before.has_value();
   for (const Timer* timer : tick_) {
     form_.OnTimer(*timer);
     if (hooks.after_each) {
       hooks.after_each(*timer);
     }
-    unchanged = unchanged && before->Matches(form_);
+    unchanged = unchanged && keys_.PressesAnswered() == presses && before->Matches(form_);
   }
-  at_rest_ = unchanged && keys_.PressesAnswered() == presses;
+  at_rest_ = unchanged;
+  last_tick_saw_a_key_ = keys_.PressesAnswered() != presses;
 }
 
 void FormEvents::Resume(std::chrono::nanoseconds since_creation) {

@@ -49,7 +49,8 @@ class FormEvents {
   Form& form_;
   const KeyState& keys_;
   TimerScheduler scheduler_;
-  std::vector<const Timer*> tick_;  // the due timers of the tick being delivered
+  std::vector<const Timer*> tick_;    // the due timers of the tick being delivered
+  bool last_tick_saw_a_key_ = false;  // a key query answered non-zero in the last tick
   bool at_rest_ = false;
 };
 

@@ -1,7 +1,8 @@
 // Copies a form's element values and variables, and compares a form with such a copy.
 #include "platform/form_snapshot.hpp"
 
-#include <cstddef>
+#include <algorithm>
+#include <type_traits>
 
 namespace platform {
 
@@ -13,23 +14,18 @@ FormSnapshot::FormSnapshot(const Form& form) : variables_(form.Variables()) {
 }
 
 bool FormSnapshot::Matches(const Form& form) const {
-  const std::vector<ElementRef>& elements = form.Elements();
-  if (elements.size() != elements_.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < elements.size(); ++i) {
-    const bool same = std::visit(
-        [&kept = elements_[i]](const auto* element) {
+  const auto same = [](const ElementRef& ref, const ElementValue& kept) {
+    return std::visit(
+        [&kept](const auto* element) {
           using Kind = std::remove_cvref_t<decltype(*element)>;
           const auto* value = std::get_if<Kind>(&kept);
           return value != nullptr && *value == *element;
         },
-        elements[i].element);
-    if (!same) {
-      return false;
-    }
-  }
-  return form.Variables() == variables_;
+        ref.element);
+  };
+  return std::equal(form.Elements().begin(), form.Elements().end(), elements_.begin(), elements_.end(),
+                    same) &&
+         form.Variables() == variables_;
 }
 
 }  // namespace platform

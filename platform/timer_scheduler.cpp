@@ -22,8 +22,10 @@ std::chrono::nanoseconds TickAtOrAfter(std::chrono::nanoseconds deadline) {
 
 TimerScheduler::TimerScheduler(std::vector<const Timer*> timers) : timers_(std::move(timers)) {
   deadlines_.reserve(timers_.size());
+  fire_ticks_.reserve(timers_.size());
   for (const Timer* timer : timers_) {
     deadlines_.push_back(PeriodOf(*timer));
+    fire_ticks_.push_back(TickAtOrAfter(deadlines_.back()));
   }
   due_.reserve(timers_.size());
 }
@@ -39,6 +41,7 @@ bool TimerScheduler::PassTick(std::size_t i, std::chrono::nanoseconds tick) {
   }
   const auto period = PeriodOf(*timers_[i]);
   deadlines_[i] = (tick / period + 1) * period;
+  fire_ticks_[i] = TickAtOrAfter(deadlines_[i]);
   return true;
 }
 
@@ -64,7 +67,7 @@ std::chrono::nanoseconds TimerScheduler::NextDeadline() const {
   auto next = std::chrono::nanoseconds::max();
   for (std::size_t i = 0; i < timers_.size(); ++i) {
     if (timers_[i]->Enabled) {
-      next = std::min(next, TickAtOrAfter(deadlines_[i]));
+      next = std::min(next, fire_ticks_[i]);
     }
   }
   return next;

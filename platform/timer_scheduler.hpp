@@ -45,7 +45,8 @@ class TimerScheduler {
   bool PassTick(std::size_t i, std::chrono::nanoseconds tick);
 
   std::vector<const Timer*> timers_;
-  std::vector<std::chrono::nanoseconds> deadlines_;  // the next deadline of each, off the grid
+  std::vector<std::chrono::nanoseconds> deadlines_;   // the next deadline of each, off the grid
+  std::vector<std::chrono::nanoseconds> fire_ticks_;  // the grid tick each next fires at
   std::vector<const Timer*> due_;
 };
 
