@@ -14,8 +14,13 @@ void HeadlessMatch::WakeFromRest() {
   }
 }
 
-void HeadlessMatch::Hold(std::int32_t vKey) {
+void HeadlessMatch::KeyInput() {
   WakeFromRest();
+  key_input_ = true;
+}
+
+void HeadlessMatch::Hold(std::int32_t vKey) {
+  KeyInput();
   if (!keys_.Held(vKey)) {
     keys_.KeyWentDown(vKey);
   }
@@ -23,7 +28,7 @@ void HeadlessMatch::Hold(std::int32_t vKey) {
 }
 
 void HeadlessMatch::Release(std::int32_t vKey) {
-  WakeFromRest();
+  KeyInput();
   keys_.SetHeld(vKey, false);
 }
 
@@ -36,8 +41,10 @@ void HeadlessMatch::WakeAt(std::chrono::nanoseconds when) {
   now_ = std::max(now_, when);
   WakeFromRest();
   if (events_.NextDeadline() <= now_) {
+    // Keys an observer feeds during the tick come after it, as the window's would: no sleep then.
+    key_input_ = false;
     events_.DeliverDue(now_, hooks_);
-    asleep_ = at_rest_ == AtRest::Sleep && events_.AtRest();
+    asleep_ = at_rest_ == AtRest::Sleep && events_.AtRest() && !key_input_;
   }
 }
 

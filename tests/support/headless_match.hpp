@@ -46,6 +46,7 @@ class HeadlessMatch {
 
  private:
   void WakeFromRest();
+  void KeyInput();
 
   platform::KeyState keys_;
   rink::Kavor kavor_;
@@ -53,6 +54,7 @@ class HeadlessMatch {
   platform::FormEvents::Hooks hooks_;
   AtRest at_rest_;
   bool asleep_ = false;
+  bool key_input_ = false;  // a key was fed since the tick began
   std::chrono::nanoseconds now_{0};
 };
 
