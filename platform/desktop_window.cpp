@@ -1,5 +1,6 @@
 // The main loop: wait for the next timer deadline or an event, deliver what is due in creation
-// order, redraw what changed. Everything runs on this thread: no SDL timers, no busy wait, no vsync.
+// order, redraw what changed; at rest, wait for an event alone. Everything runs on this thread: no SDL
+// timers, no busy wait, no vsync.
 #include "platform/desktop_window.hpp"
 
 #include <SDL.h>
@@ -9,12 +10,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/form_events.hpp"
 #include "platform/frame_changes.hpp"
 #include "platform/frame_composer.hpp"
 #include "platform/frame_pictures.hpp"
 #include "platform/key_feed.hpp"
 #include "platform/sdl_handles.hpp"
-#include "platform/timer_scheduler.hpp"
 #include "platform/video_session.hpp"
 #include "platform/window_screen.hpp"
 #include "platform/x11_window_settings.hpp"
@@ -51,6 +52,13 @@ int WaitMilliseconds(std::chrono::nanoseconds deadline, std::chrono::nanoseconds
   }
   const auto wait = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
   return wait > INT_MAX ? INT_MAX : static_cast<int>(wait);
+}
+
+// At rest the loop waits with no timeout, so only an event can end the wait. Keys come as events only
+// while the window has the keyboard focus; without it they are polled from the X server at each tick,
+// so the loop sleeps at rest only while focused.
+bool KeysComeAsEvents(SDL_Window* window) {
+  return SDL_GetKeyboardFocus() == window;
 }
 
 enum class Outcome { Go, Close };
@@ -101,11 +109,10 @@ int RunOnDesktop(Form& form, KeyState& keys) {
   FrameComposer composer(pictures);
   WindowScreen screen(window.get());
 
-  TimerScheduler scheduler(TimersOf(form));
   const Clock::time_point created = Clock::now();
   const auto since_created = [created] { return std::chrono::nanoseconds(Clock::now() - created); };
 
-  form.Load();
+  FormEvents events(form, keys);
   FrameChanges changes(form);
   bool show_all = true;
   bool shown = false;
@@ -135,8 +142,10 @@ int RunOnDesktop(Form& form, KeyState& keys) {
     }
     show_all = false;
 
+    const bool asleep = events.AtRest() && KeysComeAsEvents(window.get());
+    const auto deadline = asleep ? std::chrono::nanoseconds::max() : events.NextDeadline();
     SDL_Event event;
-    const int wait = WaitMilliseconds(scheduler.NextDeadline(), since_created());
+    const int wait = WaitMilliseconds(deadline, since_created());
     bool pending = wait == 0 ? SDL_PollEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait) != 0;
     while (pending) {
       if (Handle(event, key_feed, show_all) == Outcome::Close) {
@@ -145,12 +154,13 @@ int RunOnDesktop(Form& form, KeyState& keys) {
       pending = SDL_PollEvent(&event) != 0;
     }
 
-    const auto due = scheduler.Due(since_created());
-    if (!due.empty()) {
-      key_feed.UpdateHeld(SDL_GetKeyboardFocus() == window.get());
-      for (const Timer* timer : due) {
-        form.OnTimer(*timer);
-      }
+    const auto now = since_created();
+    if (asleep) {
+      events.Resume(now);
+    }
+    if (events.NextDeadline() <= now) {
+      key_feed.UpdateHeld(KeysComeAsEvents(window.get()));
+      events.DeliverDue(now);
     }
   }
 }

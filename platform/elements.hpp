@@ -1,6 +1,7 @@
 // The element kinds a window is built from, and the operations handlers use on them.
 // Geometry is in twips (15 to a pixel), single precision, x right and y down from the client area's
 // top-left corner. A read gives the last value set, whatever the element's visibility or place.
+// Two elements compare equal when every value is equal (NaN never is, -0 and +0 are).
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,7 @@ enum class Picture : std::uint8_t { None, Rink, BlueFigure, RedFigure };
 struct Timer {
   std::int32_t Interval = 0;  // milliseconds
   bool Enabled = true;
+  friend bool operator==(const Timer&, const Timer&) = default;
 };
 
 // Anything placed by a rectangle: `Left`, `Top`, `Width`, `Height` in twips.
@@ -36,6 +38,7 @@ struct Box {
   float Height = 0;
   bool Visible = true;
   bool Enabled = true;
+  friend bool operator==(const Box&, const Box&) = default;
 
   // The three forms of Move: the given values change together, the rest stay.
   void Move(float left) { Left = left; }
@@ -60,12 +63,14 @@ enum class Alignment : std::uint8_t { Left, Right, Centre };
 struct TextField : Box {
   std::string Text;
   platform::Alignment Alignment = platform::Alignment::Left;
+  friend bool operator==(const TextField&, const TextField&) = default;
 };
 
 // A picture without a border; with `Stretch` the picture fills the box, each axis by itself.
 struct PictureElement : Box {
   platform::Picture Picture = platform::Picture::None;
   bool Stretch = false;
+  friend bool operator==(const PictureElement&, const PictureElement&) = default;
 };
 
 enum class ShapeKind : std::uint8_t { Rectangle, Circle };
@@ -75,6 +80,7 @@ enum class FillStyle : std::uint8_t { Transparent, Solid };
 struct ShapeElement : Box {
   ShapeKind Shape = ShapeKind::Rectangle;
   platform::FillStyle FillStyle = platform::FillStyle::Transparent;
+  friend bool operator==(const ShapeElement&, const ShapeElement&) = default;
 };
 
 // A solid line 1 pixel wide from (`X1`, `Y1`) to (`X2`, `Y2`), both ends included.
@@ -85,6 +91,7 @@ struct Line {
   float Y2 = 0;
   Color BorderColor = kWindowText;
   bool Visible = true;
+  friend bool operator==(const Line&, const Line&) = default;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // What the platform needs of a window: its settings, its elements in creation order, its handlers.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,7 +18,8 @@ struct ElementRef {
 };
 
 // A window's content. The platform creates the window from it, raises `Load` once before any
-// `Timer` event, then delivers each timer's `Timer` events, one at a time on one thread.
+// `Timer` event, then delivers each timer's `Timer` events, one at a time on one thread. What a handler
+// does depends only on the elements, the form's variables and the key-state query.
 class Form {
  public:
   Form() = default;
@@ -33,6 +35,9 @@ class Form {
   [[nodiscard]] virtual Picture BackgroundPicture() const = 0;
   // Every element, in the order the window creates (and draws) them.
   [[nodiscard]] virtual const std::vector<ElementRef>& Elements() const = 0;
+  // The values the handlers keep besides the elements: equal lists mean equal variables. The platform
+  // compares them from tick to tick to tell when the match has come to rest.
+  [[nodiscard]] virtual std::vector<std::int32_t> Variables() const = 0;
 
   virtual void Load() = 0;
   // The `Timer` event of one of this form's timers.

@@ -29,7 +29,11 @@ std::int16_t KeyState::GetAsyncKeyState(std::int32_t vKey) {
   const std::uint16_t down_now = held_[key] ? 0x8000U : 0U;
   const std::uint16_t went_down = went_down_[key] ? 0x0001U : 0U;
   went_down_[key] = false;
-  return static_cast<std::int16_t>(down_now | went_down);
+  const auto answer = static_cast<std::uint16_t>(down_now | went_down);
+  if (answer != 0) {
+    ++presses_answered_;
+  }
+  return static_cast<std::int16_t>(answer);
 }
 
 }  // namespace platform

@@ -27,10 +27,14 @@ class KeyState {
   // each query clears that key's memory of having gone down. Codes outside 0-255 give 0.
   std::int16_t GetAsyncKeyState(std::int32_t vKey);
 
+  // How many queries have answered non-zero so far: a tick that leaves it unchanged saw no key.
+  [[nodiscard]] std::uint64_t PressesAnswered() const { return presses_answered_; }
+
  private:
   static bool Valid(std::int32_t vKey) { return vKey >= 0 && vKey < kKeyCount; }
   std::array<bool, kKeyCount> held_{};
   std::array<bool, kKeyCount> went_down_{};
+  std::uint64_t presses_answered_ = 0;
 };
 
 }  // namespace platform

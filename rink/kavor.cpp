@@ -1,4 +1,4 @@
-// Kavor's element access by index and its event dispatch.
+// Kavor's element access by index, its variables as the platform sees them, and its event dispatch.
 #include "rink/kavor.hpp"
 
 #include <stdexcept>
@@ -22,6 +22,10 @@ Line& Kavor::Net(int index) {
 }
 const Line& Kavor::Net(int index) const {
   return net_[NetSlot(index)];
+}
+
+std::vector<std::int32_t> Kavor::Variables() const {
+  return {BallDirX, BallDirY, BallSpeedX, BallSpeedY};
 }
 
 void Kavor::OnTimer(const Timer& source) {

@@ -72,6 +72,7 @@ class Kavor final : public platform::Form {
   [[nodiscard]] float ClientHeight() const override { return kClientHeight; }
   [[nodiscard]] platform::Picture BackgroundPicture() const override { return platform::Picture::Rink; }
   [[nodiscard]] const std::vector<platform::ElementRef>& Elements() const override { return elements_; }
+  [[nodiscard]] std::vector<std::int32_t> Variables() const override;
   void Load() override;
   void OnTimer(const Timer& source) override;
 

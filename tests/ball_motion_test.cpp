@@ -79,7 +79,7 @@ TEST(BallMotion, DecayGoesOnFromARaisedSpeed) {
 }
 
 // Speeds set at `set_at` on the clock, with nothing touching the ball again, reach 0 at the 30th decay
-// tick: between 2.9 and 3.0 s later.
+// tick: 2.9 to 3.0 s later, give or take the 1/64 s grid the decay ticks fire on.
 TEST(BallMotion, ThirtyReachesZeroWithinThreeSeconds) {
   for (const auto set_at : {50ms, 101ms, 199ms}) {
     SCOPED_TRACE(set_at.count());
@@ -88,18 +88,24 @@ TEST(BallMotion, ThirtyReachesZeroWithinThreeSeconds) {
     match.RunFor(set_at);
     kavor.BallSpeedX = 30;
     kavor.BallSpeedY = 30;
+    int decays = 0;
     std::optional<std::chrono::nanoseconds> stopped;
     match.SetObserver([&](const platform::Timer& timer) {
-      if (&timer == &kavor.tmrLowerSpeed && !stopped && kavor.BallSpeedX == 0) {
+      if (&timer != &kavor.tmrLowerSpeed || stopped) {
+        return;
+      }
+      ++decays;
+      if (kavor.BallSpeedX == 0) {
         stopped = match.now();
         EXPECT_EQ(kavor.BallSpeedY, 0);
+        EXPECT_EQ(decays, 30);
       }
     });
     match.RunFor(4s);
     ASSERT_TRUE(stopped.has_value());
     const auto taken = *stopped - set_at;
-    EXPECT_GT(taken, 2900ms);
-    EXPECT_LE(taken, 3000ms);
+    EXPECT_GT(taken, 2900ms - platform::kShortestTimerPeriod);
+    EXPECT_LT(taken, 3000ms + platform::kShortestTimerPeriod);
   }
 }
 

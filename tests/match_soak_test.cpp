@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/chase.hpp"
 #include "tests/support/headless_match.hpp"
 #include "tests/support/match_invariants.hpp"
 
@@ -40,28 +41,6 @@ constexpr std::array<std::int32_t, 16> kKeys{platform::kVkLeft,
                                              256,
                                              0x7FFFFFFF};
 constexpr std::size_t kGameKeyCount = 8;
-
-// The keys a player would hold to take a figure towards the ball: its horizontal and vertical key.
-void Chase(HeadlessMatch& match, const platform::Box& figure,
-           std::array<std::int32_t, 4> left_up_right_down) {
-  const rink::Kavor& k = match.kavor();
-  const float dx = (k.Ball.Left + k.Ball.Width / 2) - (figure.Left + figure.Width / 2);
-  const float dy = (k.Ball.Top + k.Ball.Height / 2) - (figure.Top + figure.Height / 2);
-  const auto [left, up, right, down] = left_up_right_down;
-  for (const std::int32_t key : left_up_right_down) {
-    match.Release(key);
-  }
-  if (dx < -30) {
-    match.Hold(left);
-  } else if (dx > 30) {
-    match.Hold(right);
-  }
-  if (dy < -30) {
-    match.Hold(up);
-  } else if (dy > 30) {
-    match.Hold(down);
-  }
-}
 
 // Mashing: hold, release or tap a random key, now and then.
 void Mash(HeadlessMatch& match, std::mt19937& random) {
@@ -117,9 +96,8 @@ SoakResult Soak(std::uint32_t seed) {
       }
     }
     if (chasing) {
-      Chase(match, match.kavor().BluePlayer,
-            {platform::kVkLeft, platform::kVkUp, platform::kVkRight, platform::kVkDown});
-      Chase(match, match.kavor().RedPlayer, {'A', 'W', 'D', 'S'});
+      vantorel_test::Chase(match, match.kavor().BluePlayer, vantorel_test::kBlueKeys);
+      vantorel_test::Chase(match, match.kavor().RedPlayer, vantorel_test::kRedKeys);
     }
     Mash(match, random);
     if (percent(random) == 0) {
@@ -147,6 +125,6 @@ TEST_P(MatchSoak, AnHourOfRandomPlayKeepsEveryInvariant) {
   EXPECT_EQ(result.fastest_y, 59) << where.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MatchSoak, testing::Values(1U, 20261227U), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seeds, MatchSoak, testing::Values(1U, 20261229U), testing::PrintToStringParamName());
 
 }  // namespace

@@ -1,5 +1,6 @@
-// A long random match: random keys and random delivery orders of the four timers, with the motion
-// invariants and the score rule checked after every event. The seed is fixed and printed on failure.
+// A long random match: random keys and random delivery orders of each tick's due timers, delivered
+// through the platform's own delivery and the form's dispatch, with the motion invariants and the score
+// rule checked after every event. The seed is fixed and printed on failure.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,10 +9,12 @@
 #include <cstdint>
 #include <iostream>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
 
+#include "platform/form_events.hpp"
 #include "rink/kavor.hpp"
 #include "tests/support/match_invariants.hpp"
 
@@ -19,22 +22,6 @@ namespace {
 
 constexpr std::uint32_t kSeed = 20261227;
 constexpr int kSlices = 1'000'000;  // one ball tick per slice
-
-enum class Event { Movement, Contact, Ball, Decay };
-
-const char* NameOf(Event event) {
-  switch (event) {
-    case Event::Movement:
-      return "movement tick";
-    case Event::Contact:
-      return "contact tick";
-    case Event::Ball:
-      return "ball tick";
-    case Event::Decay:
-      return "decay tick";
-  }
-  return "?";
-}
 
 // The keys of one figure, in the order left, up, right, down.
 struct FigureKeys {
@@ -46,25 +33,24 @@ constexpr FigureKeys kRedKeys{{'A', 'W', 'D', 'S'}};
 
 class RandomMatch {
  public:
-  explicit RandomMatch(std::uint32_t seed) : random_(seed) { kavor_.Load(); }
+  explicit RandomMatch(std::uint32_t seed) : random_(seed) {
+    hooks_.arrange = [this](std::span<const platform::Timer*> tick) {
+      std::shuffle(tick.begin(), tick.end(), random_);
+    };
+    hooks_.after_each = [this](const platform::Timer& source) { AfterEvent(source); };
+  }
 
   // Runs the match; an empty text when every check held, else what failed and where.
   std::string Run(int slices) {
-    for (int slice = 0; slice < slices; ++slice) {
+    for (int slice = 1; slice <= slices && fault_.empty(); ++slice) {
       Steer(kBlueKeys, kavor_.BluePlayer);
       Steer(kRedKeys, kavor_.RedPlayer);
-      std::array<Event, 4> events{Event::Movement, Event::Contact, Event::Ball, Event::Decay};
-      // A decay tick comes with 100 of every 640 slices, as on the clock.
-      const std::size_t count = std::uniform_int_distribution<int>(0, 639)(random_) < 100 ? 4 : 3;
-      std::shuffle(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(count), random_);
-      for (std::size_t i = 0; i < count; ++i) {
-        Deliver(events[i]);
-        if (std::string fault = Check(events[i]); !fault.empty()) {
-          std::ostringstream out;
-          out << "seed " << kSeed << ", slice " << slice << ", after a " << NameOf(events[i]) << ": "
-              << fault;
-          return out.str();
-        }
+      // One tick of the grid; the decay timer is due in 100 of every 640, as on the clock.
+      events_.DeliverDue(slice * platform::kShortestTimerPeriod, hooks_);
+      if (!fault_.empty()) {
+        std::ostringstream out;
+        out << "seed " << kSeed << ", slice " << slice << ", after a " << fault_;
+        return out.str();
       }
     }
     return {};
@@ -93,33 +79,40 @@ class RandomMatch {
     }
   }
 
-  void Deliver(Event event) {
-    switch (event) {
-      case Event::Movement:
-        kavor_.tmrPlayerMovement_Timer();
-        break;
-      case Event::Contact: {
-        const auto speeds = std::pair{kavor_.BallSpeedX, kavor_.BallSpeedY};
-        kavor_.tmrPLayerLimits_Timer();
-        contacts_ += speeds != std::pair{kavor_.BallSpeedX, kavor_.BallSpeedY} ? 1 : 0;
-        break;
-      }
-      case Event::Ball:
-        kavor_.tmrBallMove_Timer();
-        break;
-      case Event::Decay:
-        kavor_.tmrLowerSpeed_Timer();
-        break;
+  [[nodiscard]] const char* NameOf(const platform::Timer& source) const {
+    if (&source == &kavor_.tmrPlayerMovement) {
+      return "movement tick";
     }
+    if (&source == &kavor_.tmrPLayerLimits) {
+      return "contact tick";
+    }
+    if (&source == &kavor_.tmrBallMove) {
+      return "ball tick";
+    }
+    return "decay tick";
   }
 
-  std::string Check(Event event) { return invariants_.Check(event == Event::Ball); }
+  void AfterEvent(const platform::Timer& source) {
+    const auto speeds = std::pair{kavor_.BallSpeedX, kavor_.BallSpeedY};
+    if (&source == &kavor_.tmrPLayerLimits && speeds != speeds_) {
+      ++contacts_;
+    }
+    speeds_ = speeds;
+    if (std::string fault = invariants_.Check(&source == &kavor_.tmrBallMove);
+        !fault.empty() && fault_.empty()) {
+      fault_ = std::string(NameOf(source)) + ": " + fault;
+    }
+  }
 
   std::mt19937 random_;
   platform::KeyState keys_;
   rink::Kavor kavor_{keys_};
+  platform::FormEvents events_{kavor_, keys_};
+  platform::FormEvents::Hooks hooks_;
   vantorel_test::MatchInvariants invariants_{kavor_};
+  std::pair<std::int16_t, std::int16_t> speeds_{kavor_.BallSpeedX, kavor_.BallSpeedY};
   int contacts_ = 0;
+  std::string fault_;
 };
 
 TEST(Property, RandomMatchKeepsTheInvariants) {

@@ -1,8 +1,10 @@
-// The timer scheduler on a fake clock: 1/64 s floor, fixed grid, creation order, late wakes skip.
+// The timer scheduler on a fake clock: every timer on the 1/64 s grid, creation order, late wakes skip,
+// and skipping ticks keeps every timer's phase.
 #include "platform/timer_scheduler.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <vector>
@@ -23,6 +25,34 @@ TEST(TimerScheduler, PeriodIsTheIntervalButNeverBelowOneSixtyFourth) {
   const Case cases[] = {{0, 15'625'000ns}, {1, 15'625'000ns}, {15, 15'625'000ns}, {16, 16ms}, {100, 100ms}};
   for (const auto& c : cases) {
     EXPECT_EQ(TimerScheduler::PeriodOf(Timer{.Interval = c.interval_ms}), c.period) << c.interval_ms;
+  }
+}
+
+// A timer fires at the first grid tick at or after each of its deadlines, so a wake is always a tick.
+TEST(TimerScheduler, EveryTimerFiresOnTheGrid) {
+  struct Case {
+    int interval_ms;
+    std::vector<int> first_ticks;  // the ticks of its first five deliveries, counted from creation
+  };
+  const Case cases[] = {
+      {1, {1, 2, 3, 4, 5}},
+      {16, {2, 3, 4, 5, 6}},       // 16, 32, 48, 64, 80 ms
+      {100, {7, 13, 20, 26, 32}},  // 100 ms at 109.375, 200 at 203.125, 300 at 312.5, 400 at 406.25, 500
+      {1000, {64, 128, 192, 256, 320}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.interval_ms);
+    Timer timer{.Interval = c.interval_ms};
+    TimerScheduler scheduler({&timer});
+    std::vector<int> ticks;
+    while (ticks.size() < c.first_ticks.size()) {
+      const auto deadline = scheduler.NextDeadline();
+      ASSERT_EQ(deadline % platform::kShortestTimerPeriod, 0ns);
+      ASSERT_TRUE(scheduler.Due(deadline - 1ns).empty());
+      ASSERT_EQ(scheduler.Due(deadline).size(), 1U);
+      ticks.push_back(static_cast<int>(deadline / platform::kShortestTimerPeriod));
+    }
+    EXPECT_EQ(ticks, c.first_ticks);
   }
 }
 
@@ -106,7 +136,8 @@ TEST(TimerScheduler, AStallGivesOneTickOfEachThenTheGridResumes) {
   EXPECT_EQ(counts[kavor.tmrBallMove], 1);
   EXPECT_EQ(counts[kavor.tmrLowerSpeed], 1);
 
-  // The next deliveries lie on the grid from creation: 77/64 s and 1.3 s.
+  // The next deliveries lie on the grid from creation: 77/64 s for the fast timers, and for the decay
+  // timer the tick after its 1.2 s deadline, which the stalled wake did not reach: 77/64 s too.
   std::vector<std::chrono::nanoseconds> fast_times;
   std::vector<std::chrono::nanoseconds> decay_times;
   match.SetObserver([&](const Timer& timer) {
@@ -120,9 +151,39 @@ TEST(TimerScheduler, AStallGivesOneTickOfEachThenTheGridResumes) {
   ASSERT_EQ(fast_times.size(), 64U);  // 77/64 s to 140/64 s
   EXPECT_EQ(fast_times.front(), 77 * platform::kShortestTimerPeriod);
   EXPECT_EQ(fast_times.back(), 140 * platform::kShortestTimerPeriod);
-  ASSERT_EQ(decay_times.size(), 10U);
-  EXPECT_EQ(decay_times.front(), 1300ms);
-  EXPECT_EQ(decay_times.back(), 2200ms);
+  ASSERT_EQ(decay_times.size(), 10U);  // deadlines 1.2 s to 2.1 s; 2.2 s falls on the tick after 2.2 s
+  EXPECT_EQ(decay_times.front(), 77 * platform::kShortestTimerPeriod);
+  EXPECT_EQ(decay_times.back(), 135 * platform::kShortestTimerPeriod);
+}
+
+// Skipping through a time must leave every timer where delivering each tick up to then would have.
+TEST(TimerScheduler, SkippingTicksKeepsEveryPhase) {
+  Timer fast{.Interval = 1};
+  Timer decay{.Interval = 100};
+  Timer odd{.Interval = 37};
+  const std::vector<const Timer*> timers = {&fast, &decay, &odd};
+  // Off the grid, on a tick, just before and after one, and on a tick where the decay timer is due.
+  const std::chrono::nanoseconds skip_times[] = {1ns,          15'624'999ns,  15'625'000ns,
+                                                 15'625'001ns, 109'374'999ns, 109'375'000ns,
+                                                 500ms,        777'777'777ns, 3s + 1ns};
+  for (const auto skip_to : skip_times) {
+    SCOPED_TRACE(skip_to.count());
+    TimerScheduler delivered(timers);
+    while (delivered.NextDeadline() <= skip_to) {
+      delivered.Due(delivered.NextDeadline());
+    }
+    TimerScheduler skipped(timers);
+    skipped.SkipThrough(skip_to);
+    EXPECT_GT(skipped.NextDeadline(), skip_to);
+    EXPECT_LE(skipped.NextDeadline(), skip_to + platform::kShortestTimerPeriod);
+    for (int tick = 0; tick < 200; ++tick) {
+      ASSERT_EQ(skipped.NextDeadline(), delivered.NextDeadline());
+      const auto at = skipped.NextDeadline();
+      const auto due = skipped.Due(at);
+      const auto expected = delivered.Due(at);
+      ASSERT_TRUE(std::equal(due.begin(), due.end(), expected.begin(), expected.end())) << at.count();
+    }
+  }
 }
 
 }  // namespace

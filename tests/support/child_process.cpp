@@ -125,14 +125,14 @@ bool ChildProcess::Running() {
   return !reaped_;
 }
 
-std::optional<long> ChildProcess::StatusKb(const std::string& field) const {
+std::optional<long> ChildProcess::StatusNumber(const std::string& field) const {
   std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
   std::string key;
   while (status >> key) {
     if (key == field + ":") {
-      long kb = 0;
-      status >> kb;
-      return kb;
+      long number = 0;
+      status >> number;
+      return number;
     }
     status.ignore(1 << 12, '\n');
   }

@@ -35,9 +35,12 @@ class ChildProcess {
   // When the program was started: just before the exec.
   [[nodiscard]] std::chrono::steady_clock::time_point started() const { return started_; }
   [[nodiscard]] bool Running();
-  // A memory figure of /proc/<pid>/status in kB while the program runs, e.g. "VmHWM" (peak resident
-  // set) or "RssAnon" (resident private memory).
-  [[nodiscard]] std::optional<long> StatusKb(const std::string& field) const;
+  // The number a line of /proc/<pid>/status starts with while the program runs, e.g.
+  // "voluntary_ctxt_switches" (of its main thread).
+  [[nodiscard]] std::optional<long> StatusNumber(const std::string& field) const;
+  // A memory figure of /proc/<pid>/status in kB, e.g. "VmHWM" (peak resident set) or "RssAnon"
+  // (resident private memory).
+  [[nodiscard]] std::optional<long> StatusKb(const std::string& field) const { return StatusNumber(field); }
 
   // Waits up to `limit` for the program to end; its exit status, or nothing if it still runs or was
   // ended by a signal (then `signal_out` tells which).

@@ -5,11 +5,22 @@
 
 namespace vantorel_test {
 
-HeadlessMatch::HeadlessMatch() : kavor_(keys_), scheduler_(platform::TimersOf(kavor_)) {
-  kavor_.Load();
+HeadlessMatch::HeadlessMatch(AtRest at_rest) : kavor_(keys_), events_(kavor_, keys_), at_rest_(at_rest) {}
+
+void HeadlessMatch::WakeFromRest() {
+  if (asleep_) {
+    events_.Resume(now_);
+    asleep_ = false;
+  }
+}
+
+void HeadlessMatch::KeyInput() {
+  WakeFromRest();
+  key_input_ = true;
 }
 
 void HeadlessMatch::Hold(std::int32_t vKey) {
+  KeyInput();
   if (!keys_.Held(vKey)) {
     keys_.KeyWentDown(vKey);
   }
@@ -17,6 +28,7 @@ void HeadlessMatch::Hold(std::int32_t vKey) {
 }
 
 void HeadlessMatch::Release(std::int32_t vKey) {
+  KeyInput();
   keys_.SetHeld(vKey, false);
 }
 
@@ -27,18 +39,19 @@ void HeadlessMatch::Tap(std::int32_t vKey) {
 
 void HeadlessMatch::WakeAt(std::chrono::nanoseconds when) {
   now_ = std::max(now_, when);
-  for (const platform::Timer* timer : scheduler_.Due(now_)) {
-    kavor_.OnTimer(*timer);
-    if (observer_) {
-      observer_(*timer);
-    }
+  WakeFromRest();
+  if (events_.NextDeadline() <= now_) {
+    // Keys an observer feeds during the tick come after it, as the window's would: no sleep then.
+    key_input_ = false;
+    events_.DeliverDue(now_, hooks_);
+    asleep_ = at_rest_ == AtRest::Sleep && events_.AtRest() && !key_input_;
   }
 }
 
 void HeadlessMatch::RunFor(std::chrono::nanoseconds duration) {
   const auto until = now_ + duration;
-  while (scheduler_.NextDeadline() <= until) {
-    WakeAt(scheduler_.NextDeadline());
+  while (!asleep_ && events_.NextDeadline() <= until) {
+    WakeAt(events_.NextDeadline());
   }
   now_ = until;
 }
