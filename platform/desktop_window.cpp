@@ -19,6 +19,7 @@
 #include "platform/timer_scheduler.hpp"
 #include "platform/video_session.hpp"
 #include "platform/window_screen.hpp"
+#include "platform/x11_error_handlers.hpp"
 #include "platform/x11_window_settings.hpp"
 
 namespace platform {
@@ -40,6 +41,17 @@ WindowPtr OpenHiddenWindow(const Form& form, const PixelRect& client, SDL_Surfac
   }
   SDL_SetWindowIcon(window.get(), icon);
   ApplyX11WindowSettings(window.get(), kWindowClass);
+  // SDL draws only to screens whose pixels it knows (not 8-bit palettes, not 30-bit colour): asked for
+  // the window's surface now, it tells before anything shows.
+  if (SDL_GetWindowSurface(window.get()) == nullptr) {
+    const std::string why = SDL_GetError();
+    const int depth = X11DepthOf(window.get());
+    if (depth != 0) {
+      throw std::runtime_error("cannot draw in the window: the screen's depth of " + std::to_string(depth) +
+                               " bits per pixel is not one SDL can draw to (" + why + ")");
+    }
+    throw std::runtime_error("cannot draw in the window: " + why);
+  }
   return window;
 }
 
@@ -58,10 +70,15 @@ int WaitMilliseconds(std::chrono::nanoseconds deadline, std::chrono::nanoseconds
 enum class Outcome { Go, Close };
 
 // One event: keys go to the key state, window events to the screen; nothing reaches the form.
-Outcome Handle(const SDL_Event& event, KeyFeed& keys, bool& show_all) {
+Outcome Handle(const SDL_Event& event, KeyFeed& keys, unsigned long x_window, bool& show_all) {
   switch (event.type) {
     case SDL_QUIT:
       return Outcome::Close;
+    case SDL_SYSWMEVENT:
+      if (TellsX11WindowDestroyed(*event.syswm.msg, x_window)) {
+        throw std::runtime_error("the window was destroyed by another program");
+      }
+      break;
     case SDL_KEYDOWN:
       keys.OnKeyDown(event.key);
       break;
@@ -88,9 +105,8 @@ Outcome Handle(const SDL_Event& event, KeyFeed& keys, bool& show_all) {
   return Outcome::Go;
 }
 
-}  // namespace
-
-int RunOnDesktop(Form& form, KeyState& keys) {
+// The match in its window until a close request; then everything SDL holds is let go.
+void PlayUntilClosed(Form& form, KeyState& keys, X11ErrorHandlers& x_errors) {
   // Finding the font means reading fontconfig's whole setup: it runs while SDL connects to the display,
   // so the window shows sooner. Nothing of the match runs off this thread.
   std::future<std::string> font_file = std::async(std::launch::async, SansFontFile);
@@ -103,6 +119,12 @@ int RunOnDesktop(Form& form, KeyState& keys) {
   const WindowPtr window = OpenHiddenWindow(form, client, icon.get());
   // The game reads keys only by polling; no text input, no input method.
   SDL_StopTextInput();
+  const unsigned long x_window = X11WindowOf(window.get());
+  x_errors.WatchWindow(x_window);
+  if (x_window != 0) {
+    // The X server's events pass through, so the window's destruction by another program is seen.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  }
 
   KeyFeed key_feed(keys);
   FrameComposer composer(pictures, font.get());
@@ -146,11 +168,13 @@ int RunOnDesktop(Form& form, KeyState& keys) {
     const int wait = WaitMilliseconds(scheduler.NextDeadline(), since_created());
     bool pending = wait == 0 ? SDL_PollEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait) != 0;
     while (pending) {
-      if (Handle(event, key_feed, show_all) == Outcome::Close) {
-        return 0;
+      if (Handle(event, key_feed, x_window, show_all) == Outcome::Close) {
+        x_errors.BeginShutdown();
+        return;
       }
       pending = SDL_PollEvent(&event) != 0;
     }
+    x_errors.Check();
 
     const auto due = scheduler.Due(since_created());
     if (!due.empty()) {
@@ -160,6 +184,17 @@ int RunOnDesktop(Form& form, KeyState& keys) {
       }
     }
   }
+}
+
+}  // namespace
+
+int RunOnDesktop(Form& form, KeyState& keys) {
+  // Before SDL connects to the display, so SDL's own handler hands every error on to these.
+  X11ErrorHandlers x_errors;
+  PlayUntilClosed(form, keys, x_errors);
+  // What the server refused while SDL let go of the window and the display counts too.
+  x_errors.Check();
+  return 0;
 }
 
 }  // namespace platform

@@ -71,7 +71,7 @@ class DesktopPlay : public ::testing::Test {
   }
 
   void SetUp() override {
-    game_.emplace(std::vector<std::string>{VANTOREL_PROGRAM});
+    game_.emplace(std::vector<std::string>{VANTOREL_PROGRAM}, vantorel_test::EnvironmentChanges{}, true);
     const auto window = x_.WaitForWindow(kTitle, 5s);
     ASSERT_TRUE(window.has_value()) << "no window titled " << kTitle;
     window_ = *window;
@@ -259,9 +259,29 @@ TEST_F(DesktopPlay, MinimisedTheMatchRunsOnAndRestoringShowsIt) {
   EXPECT_EQ(moved->x, blue.x);
 }
 
-TEST_F(DesktopPlay, CloseRequestEndsTheGameWithStatusZeroAtOnce) {
+TEST_F(DesktopPlay, CloseRequestEndsTheGameWithStatusZeroAtOnceAndSilently) {
   x_.RequestClose(window_);
   EXPECT_EQ(game_->WaitExit(1s), std::optional<int>(0));
+  EXPECT_EQ(game_->StandardError(), "");
+}
+
+// As `xdotool windowclose` does, at rest and mid-move: one line of ours, status 1.
+TEST_F(DesktopPlay, WindowDestroyedByAnotherProgramEndsTheGameWithOneLine) {
+  for (const bool moving : {false, true}) {
+    SCOPED_TRACE(moving ? "while Red moves" : "at rest");
+    if (moving) {
+      game_.emplace(std::vector<std::string>{VANTOREL_PROGRAM}, vantorel_test::EnvironmentChanges{}, true);
+      const auto window = x_.WaitForWindow(kTitle, 5s);
+      ASSERT_TRUE(window.has_value());
+      window_ = *window;
+      x_.Key(XK_d, true);
+      std::this_thread::sleep_for(100ms);
+    }
+    x_.Destroy(window_);
+    EXPECT_EQ(game_->WaitExit(1s), std::optional<int>(1));
+    x_.Key(XK_d, false);
+    EXPECT_EQ(game_->StandardError(), "vantorel: the window was destroyed by another program\n");
+  }
 }
 
 }  // namespace

@@ -277,4 +277,9 @@ void XDesktop::RequestClose(Window window) {
   SendToRoot(window, "_NET_CLOSE_WINDOW", CurrentTime, 2);
 }
 
+void XDesktop::Destroy(Window window) {
+  XDestroyWindow(display_, window);
+  XSync(display_, False);
+}
+
 }  // namespace vantorel_test

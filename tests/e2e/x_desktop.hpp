@@ -69,6 +69,8 @@ class XDesktop {
   void Minimise(Window window);
   void RequestMaximise(Window window);
   void RequestClose(Window window);
+  // What `xdotool windowclose` does: another program destroys the window.
+  void Destroy(Window window);
 
  private:
   void SendToRoot(Window window, const char* message, long data0, long data1, long data2 = 0);
