@@ -178,7 +178,7 @@ void PlayUntilClosed(Form& form, KeyState& keys, X11ErrorHandlers& x_errors) {
 
     const auto due = scheduler.Due(since_created());
     if (!due.empty()) {
-      key_feed.UpdateHeld(SDL_GetKeyboardFocus() == window.get());
+      key_feed.Update();
       for (const Timer* timer : due) {
         form.OnTimer(*timer);
       }
