@@ -60,7 +60,8 @@ std::vector<GameKey> GameKeysOn(std::span<const LaidOutKey> layout) {
   std::vector<GameKey> keys;
   keys.reserve(kArrows.size() + kRedLetters.size());
   for (const Arrow& arrow : kArrows) {
-    keys.push_back({arrow.vKey, FirstCode(layout, [&](const LaidOutKey& key) { return key.keysym == arrow.keysym; })});
+    keys.push_back(
+        {arrow.vKey, FirstCode(layout, [&](const LaidOutKey& key) { return key.keysym == arrow.keysym; })});
   }
   for (const Letter& letter : kRedLetters) {
     std::uint8_t code = FirstCode(layout, [&](const LaidOutKey& key) { return Types(key, letter.capital); });

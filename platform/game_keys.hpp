@@ -18,8 +18,8 @@ struct LaidOutKey {
 };
 
 struct GameKey {
-  std::int32_t vKey;   // virtual-key code, as the key-state query takes it
-  std::uint8_t code;   // the X key code that plays it; 0 when no key does
+  std::int32_t vKey;  // virtual-key code, as the key-state query takes it
+  std::uint8_t code;  // the X key code that plays it; 0 when no key does
 };
 
 // The arrows (by their keysyms) and W, A, S, D on `layout`: a letter goes to the first key typing it

@@ -11,7 +11,7 @@ namespace {
 // it, else to its US QWERTY place, which is what SDL's scancodes name.
 struct SdlKey {
   std::int32_t vKey;
-  SDL_Keycode types;       // SDLK_UNKNOWN for an arrow, which goes by place alone
+  SDL_Keycode types;  // SDLK_UNKNOWN for an arrow, which goes by place alone
   SDL_Scancode us_place;
 };
 constexpr std::array<SdlKey, 8> kSdlKeys{{
@@ -49,7 +49,8 @@ void KeyFeed::MapKeys() {
     return;
   }
   for (const SdlKey& key : kSdlKeys) {
-    const SDL_Scancode typed = key.types == SDLK_UNKNOWN ? SDL_SCANCODE_UNKNOWN : SDL_GetScancodeFromKey(key.types);
+    const SDL_Scancode typed =
+        key.types == SDLK_UNKNOWN ? SDL_SCANCODE_UNKNOWN : SDL_GetScancodeFromKey(key.types);
     keys_.push_back({key.vKey, typed == SDL_SCANCODE_UNKNOWN ? key.us_place : typed, 0});
   }
 }

@@ -64,7 +64,8 @@ VideoSession::VideoSession() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     const std::string why = SDL_GetError();
     const std::string printed = library_lines.Take();
-    Fail("no display answers at " + display.name + " (" + why + (printed.empty() ? "" : "; " + printed) + ")");
+    Fail("no display answers at " + display.name + " (" + why + (printed.empty() ? "" : "; " + printed) +
+         ")");
   }
   library_lines.PassOn();
   const char* driver = SDL_GetCurrentVideoDriver();

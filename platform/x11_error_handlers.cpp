@@ -55,14 +55,15 @@ int OnError(Display* display, XErrorEvent* error) {
   }
   std::array<char, 128> text{};
   XGetErrorText(display, error->error_code, text.data(), static_cast<int>(text.size()));
-  state.failure = std::string("the X server refused a request: ") + text.data() + " in " +
-                  RequestName(display, *error);
+  state.failure =
+      std::string("the X server refused a request: ") + text.data() + " in " + RequestName(display, *error);
   return 0;
 }
 
 // Xlib exits when this returns, and the connection cannot be used again: the line, then the end.
 [[noreturn]] int OnIoError(Display* display) {
-  std::fprintf(stderr, "vantorel: lost the connection to the display %s (the X server closed it or stopped)\n",
+  std::fprintf(stderr,
+               "vantorel: lost the connection to the display %s (the X server closed it or stopped)\n",
                DisplayString(display));
   std::_Exit(1);
 }

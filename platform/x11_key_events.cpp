@@ -44,7 +44,8 @@ bool SelectLayoutChanges(Display* display, int& event_type) {
   }
   constexpr unsigned kLayoutEvents = XkbNewKeyboardNotifyMask | XkbMapNotifyMask;
   return XkbSelectEvents(display, XkbUseCoreKbd, kLayoutEvents, kLayoutEvents) != 0 &&
-         XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask, XkbGroupStateMask) != 0;
+         XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask,
+                               XkbGroupStateMask) != 0;
 }
 
 // The group a key shows when `group` is active: keys with fewer groups wrap, clamp or redirect it
@@ -70,7 +71,8 @@ int EffectiveGroup(XkbDescPtr xkb, int code, int group) {
 }  // namespace
 
 X11KeyEvents::X11KeyEvents() : display_(XOpenDisplay(nullptr)) {
-  if (display_ != nullptr && !(SelectRawKeys(display_, xi_opcode_) && SelectLayoutChanges(display_, xkb_event_))) {
+  if (display_ != nullptr &&
+      !(SelectRawKeys(display_, xi_opcode_) && SelectLayoutChanges(display_, xkb_event_))) {
     XCloseDisplay(display_);
     display_ = nullptr;
   }
@@ -92,7 +94,8 @@ X11KeyEvents::Pending X11KeyEvents::Read() {
       continue;
     }
     XGenericEventCookie& cookie = event.xcookie;
-    if (event.type != GenericEvent || cookie.extension != xi_opcode_ || XGetEventData(display_, &cookie) == 0) {
+    if (event.type != GenericEvent || cookie.extension != xi_opcode_ ||
+        XGetEventData(display_, &cookie) == 0) {
       continue;
     }
     if (cookie.evtype == XI_RawKeyPress || cookie.evtype == XI_RawKeyRelease) {
@@ -132,7 +135,8 @@ std::vector<LaidOutKey> X11KeyEvents::ActiveLayout() const {
       continue;
     }
     const int group = EffectiveGroup(xkb, code, state.group);
-    LaidOutKey key{static_cast<std::uint8_t>(code), {}, static_cast<std::uint32_t>(XkbKeySymEntry(xkb, code, 0, group))};
+    LaidOutKey key{
+        static_cast<std::uint8_t>(code), {}, static_cast<std::uint32_t>(XkbKeySymEntry(xkb, code, 0, group))};
     const char* name = xkb->names->keys[code].name;
     std::copy(name, name + XkbKeyNameLength, key.place.begin());
     layout.push_back(key);

@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
               Key(44, "AC07", 'd')},
              {{'W', 25}, {'A', 38}, {'S', 39}, {'D', 44}}},
         // Neither typed nor placed: no key plays it.
-        Case{"LetterWithNeitherKeyNorPlace", {Key(25, "AD02", 'w')}, {{'W', 25}, {'A', 0}, {'S', 0}, {'D', 0}}}),
+        Case{"LetterWithNeitherKeyNorPlace",
+             {Key(25, "AD02", 'w')},
+             {{'W', 25}, {'A', 0}, {'S', 0}, {'D', 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

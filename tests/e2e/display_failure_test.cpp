@@ -42,8 +42,8 @@ TEST(DisplayFailure, AScreenDepthSdlCannotDrawToGivesOneLineNamingIt) {
   vantorel_test::ChildProcess game({VANTOREL_PROGRAM}, {}, true);
   EXPECT_EQ(game.WaitExit(10s), std::optional<int>(1));
   const std::string error = game.StandardError();
-  EXPECT_EQ(error.rfind("vantorel: cannot draw in the window: the screen's depth of " + std::to_string(depth) +
-                            " bits per pixel is not one SDL can draw to",
+  EXPECT_EQ(error.rfind("vantorel: cannot draw in the window: the screen's depth of " +
+                            std::to_string(depth) + " bits per pixel is not one SDL can draw to",
                         0),
             0U)
       << error;

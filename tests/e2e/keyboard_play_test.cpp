@@ -37,8 +37,8 @@ class KeyboardPlay : public ::testing::Test {
     ASSERT_TRUE(window.has_value()) << "no window titled " << kTitle;
     window_ = *window;
     const auto shot = x_.CaptureUntil(
-        window_, [](const auto& s) { return vantorel_test::FigureBox(s, vantorel_test::kRedJersey).has_value(); },
-        3s);
+        window_,
+        [](const auto& s) { return vantorel_test::FigureBox(s, vantorel_test::kRedJersey).has_value(); }, 3s);
     ASSERT_EQ(vantorel_test::FigureBox(shot, vantorel_test::kRedJersey), kRedStart);
     other_ = x_.OpenFocusedWindow();
   }
@@ -106,10 +106,10 @@ const std::vector<std::string> kAzertyPlaces{"AB01", "AD01", "AC02", "AC03"};
 
 struct Layout {
   const char* name;
-  const char* layouts;        // as setxkbmap -layout takes them
-  unsigned group;             // the active one
+  const char* layouts;              // as setxkbmap -layout takes them
+  unsigned group;                   // the active one
   std::vector<std::string> places;  // of the keys that play W, A, S, D
-  const char* idle_place;     // a letter key that plays nothing there, or nullptr
+  const char* idle_place;           // a letter key that plays nothing there, or nullptr
 };
 
 class KeyboardLayouts : public KeyboardPlay, public ::testing::WithParamInterface<Layout> {};

@@ -1,12 +1,12 @@
 // The game's Xlib error handlers against a real X server: which refused requests end the game with
 // which line, and which are ignored once the game closes its window.
+#include "platform/x11_error_handlers.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <stdexcept>
 #include <string>
-
-#include "platform/x11_error_handlers.hpp"
 // Last: its None macro would clash with GoogleTest's.
 #include <X11/Xlib.h>
 
@@ -58,7 +58,8 @@ TEST_P(X11ErrorHandlersTest, ChecksWhatTheServerRefused) {
   }
 }
 
-constexpr const char* kRefusedMap = "the X server refused a request: BadWindow (invalid Window parameter) in X_MapWindow";
+constexpr const char* kRefusedMap =
+    "the X server refused a request: BadWindow (invalid Window parameter) in X_MapWindow";
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, X11ErrorHandlersTest,

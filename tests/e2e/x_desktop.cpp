@@ -6,7 +6,6 @@
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
-
 #include <stdexcept>
 #include <thread>
 
@@ -306,7 +305,8 @@ KeyCode XDesktop::CodeAtPlace(const std::string& place) {
     xkb = nullptr;
   }
   KeyCode found = 0;
-  for (int code = xkb == nullptr ? 1 : xkb->min_key_code; xkb != nullptr && code <= xkb->max_key_code; ++code) {
+  for (int code = xkb == nullptr ? 1 : xkb->min_key_code; xkb != nullptr && code <= xkb->max_key_code;
+       ++code) {
     const char* name = xkb->names->keys[code].name;
     if (std::string(name, std::find(name, name + XkbKeyNameLength, '\0')) == place) {
       found = static_cast<KeyCode>(code);
