@@ -24,7 +24,7 @@ struct HandlerState {
   bool shutting_down = false;
   std::string failure;  // the first unexpected error, as one line; empty while there is none
 };
-HandlerState state;  // NOLINT: written by Xlib's callbacks, which get no user data
+HandlerState state;  // written by Xlib's callbacks, which get no user data
 
 // Core requests by their protocol name (X_SendEvent); an extension's by its opcodes, since naming it
 // would take a request to the server, which an error handler must not make.
