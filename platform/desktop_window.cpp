@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/exit_now.hpp"
 #include "platform/frame_changes.hpp"
 #include "platform/frame_composer.hpp"
 #include "platform/frame_pictures.hpp"
@@ -75,8 +76,9 @@ Outcome Handle(const SDL_Event& event, KeyFeed& keys, unsigned long x_window, bo
     case SDL_QUIT:
       return Outcome::Close;
     case SDL_SYSWMEVENT:
+      // SDL would wait forever to see the window it still counts as shown unmapped: no way back.
       if (TellsX11WindowDestroyed(*event.syswm.msg, x_window)) {
-        throw std::runtime_error("the window was destroyed by another program");
+        ExitNowWithLine("the window was destroyed by another program");
       }
       break;
     case SDL_KEYDOWN:
@@ -169,7 +171,6 @@ void PlayUntilClosed(Form& form, KeyState& keys, X11ErrorHandlers& x_errors) {
     bool pending = wait == 0 ? SDL_PollEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait) != 0;
     while (pending) {
       if (Handle(event, key_feed, x_window, show_all) == Outcome::Close) {
-        x_errors.BeginShutdown();
         return;
       }
       pending = SDL_PollEvent(&event) != 0;

@@ -5,10 +5,10 @@
 #include <X11/Xproto.h>
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
+
+#include "platform/exit_now.hpp"
 
 namespace platform {
 namespace {
@@ -21,7 +21,6 @@ struct HandlerState {
   ErrorHandler previous_error = nullptr;
   IoErrorHandler previous_io_error = nullptr;
   XID window = 0;
-  bool shutting_down = false;
   std::string failure;  // the first unexpected error, as one line; empty while there is none
 };
 HandlerState state;  // written by Xlib's callbacks, which get no user data
@@ -43,14 +42,7 @@ std::string RequestName(Display* display, const XErrorEvent& error) {
 int OnError(Display* display, XErrorEvent* error) {
   const bool about_window = state.window != 0 && error->resourceid == state.window &&
                             (error->error_code == BadWindow || error->error_code == BadDrawable);
-  if (about_window && state.shutting_down) {
-    return 0;
-  }
-  if (!state.failure.empty()) {
-    return 0;
-  }
-  if (about_window) {
-    state.failure = "the window was destroyed by another program";
+  if (about_window || !state.failure.empty()) {
     return 0;
   }
   std::array<char, 128> text{};
@@ -62,10 +54,9 @@ int OnError(Display* display, XErrorEvent* error) {
 
 // Xlib exits when this returns, and the connection cannot be used again: the line, then the end.
 [[noreturn]] int OnIoError(Display* display) {
-  std::fprintf(stderr,
-               "vantorel: lost the connection to the display %s (the X server closed it or stopped)\n",
-               DisplayString(display));
-  std::_Exit(1);
+  const std::string why = std::string("lost the connection to the display ") + DisplayString(display) +
+                          " (the X server closed it or stopped)";
+  ExitNowWithLine(why.c_str());
 }
 
 }  // namespace
@@ -83,10 +74,6 @@ X11ErrorHandlers::~X11ErrorHandlers() {
 
 void X11ErrorHandlers::WatchWindow(unsigned long x_window) {
   state.window = x_window;
-}
-
-void X11ErrorHandlers::BeginShutdown() {
-  state.shutting_down = true;
 }
 
 void X11ErrorHandlers::Check() const {

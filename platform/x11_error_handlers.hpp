@@ -21,15 +21,14 @@ class X11ErrorHandlers {
   // Puts back the handlers found.
   ~X11ErrorHandlers();
 
-  // The game's own X window. A request naming it that fails with BadWindow or BadDrawable means that
-  // another program destroyed it, until BeginShutdown().
+  // The game's own X window. Requests naming it fail (BadWindow, BadDrawable) only once it is gone:
+  // SDL's last messages to it reach the server after the game destroyed it at close (its wake-up
+  // message goes on a second connection that may be read only as SDL quits), or another program
+  // destroyed it, which ends the game when the window's DestroyNotify comes. Either way they are
+  // ignored.
   void WatchWindow(unsigned long x_window);
-  // The game is closing its window: from now on, failures of requests naming the window are SDL's last
-  // messages to it reaching the server after it was destroyed (its wake-up message goes on a second
-  // connection that may be read only as SDL quits), and are ignored.
-  void BeginShutdown();
   // Throws std::runtime_error with one line for the first request the X server refused that was not
-  // expected: "the window was destroyed by another program", or the error and the failed request.
+  // expected: the error and the failed request.
   void Check() const;
 };
 

@@ -1,5 +1,5 @@
 // The game's Xlib error handlers against a real X server: which refused requests end the game with
-// which line, and which are ignored once the game closes its window.
+// which line, and which are ignored as coming from the game's window being gone.
 #include "platform/x11_error_handlers.hpp"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,6 @@ namespace {
 struct Case {
   const char* name;
   bool watch_window;    // the handlers know the window as the game's
-  bool shutting_down;   // BeginShutdown() before the failing request
   bool on_the_window;   // the failing request names that (destroyed) window, else an id never made
   const char* failure;  // Check()'s line, nullptr for none
 };
@@ -38,9 +37,6 @@ TEST_P(X11ErrorHandlersTest, ChecksWhatTheServerRefused) {
       handlers.WatchWindow(window);
     }
     XDestroyWindow(display, window);
-    if (c.shutting_down) {
-      handlers.BeginShutdown();
-    }
     constexpr Window kNeverMade = 0x1fffffff;
     XMapWindow(display, c.on_the_window ? window : kNeverMade);
     XSync(display, False);
@@ -61,14 +57,12 @@ TEST_P(X11ErrorHandlersTest, ChecksWhatTheServerRefused) {
 constexpr const char* kRefusedMap =
     "the X server refused a request: BadWindow (invalid Window parameter) in X_MapWindow";
 
-INSTANTIATE_TEST_SUITE_P(
-    Requests, X11ErrorHandlersTest,
-    ::testing::Values(Case{"UnknownWindowNamesTheRequest", false, false, false, kRefusedMap},
-                      Case{"GameWindowGoneWhilePlaying", true, false, true,
-                           "the window was destroyed by another program"},
-                      Case{"GameWindowGoneAtShutdownIsExpected", true, true, true, nullptr},
-                      Case{"OtherWindowAtShutdownStillCounts", true, true, false, kRefusedMap},
-                      Case{"UnwatchedWindowGoneNamesTheRequest", false, true, true, kRefusedMap}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Requests, X11ErrorHandlersTest,
+                         ::testing::Values(Case{"UnknownWindowNamesTheRequest", false, false, kRefusedMap},
+                                           Case{"GameWindowGoneIsExpected", true, true, nullptr},
+                                           Case{"OtherWindowStillCounts", true, false, kRefusedMap},
+                                           Case{"UnwatchedWindowGoneNamesTheRequest", false, true,
+                                                kRefusedMap}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
