@@ -3,6 +3,7 @@
 #include "platform/key_feed.hpp"
 
 #include <array>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -32,9 +33,17 @@ bool IsDown(const X11KeyEvents::Keymap& keymap, std::uint8_t code) {
 }  // namespace
 
 KeyFeed::KeyFeed(KeyState& keys) : state_(keys) {
+  // On Wayland, even with an X server at DISPLAY (Xwayland), that server sees only its own windows' keys.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::string_view(driver) == "x11") {
+    x11_.emplace();
+  }
   MapKeys();
+  if (!OnX11()) {
+    return;
+  }
   // Keys already held when the game starts are down from the first look.
-  const X11KeyEvents::Keymap held = x11_.KeysDown();
+  const X11KeyEvents::Keymap held = x11_->KeysDown();
   for (std::size_t code = 0; code < x_down_.size(); ++code) {
     x_down_[code] = IsDown(held, static_cast<std::uint8_t>(code));
   }
@@ -42,8 +51,8 @@ KeyFeed::KeyFeed(KeyState& keys) : state_(keys) {
 
 void KeyFeed::MapKeys() {
   keys_.clear();
-  if (x11_.Available()) {
-    for (const GameKey& key : GameKeysOn(x11_.ActiveLayout())) {
+  if (OnX11()) {
+    for (const GameKey& key : GameKeysOn(x11_->ActiveLayout())) {
       keys_.push_back({key.vKey, SDL_SCANCODE_UNKNOWN, key.code});
     }
     return;
@@ -56,13 +65,13 @@ void KeyFeed::MapKeys() {
 }
 
 void KeyFeed::OnKeymapChanged() {
-  if (!x11_.Available()) {
+  if (!OnX11()) {
     MapKeys();
   }
 }
 
 void KeyFeed::OnKeyDown(const SDL_KeyboardEvent& event) {
-  if (x11_.Available() || event.repeat != 0) {
+  if (OnX11() || event.repeat != 0) {
     return;
   }
   for (const Key& key : keys_) {
@@ -73,7 +82,7 @@ void KeyFeed::OnKeyDown(const SDL_KeyboardEvent& event) {
 }
 
 void KeyFeed::Update() {
-  if (!x11_.Available()) {
+  if (!OnX11()) {
     int count = 0;
     const Uint8* sdl = SDL_GetKeyboardState(&count);
     for (const Key& key : keys_) {
@@ -81,7 +90,7 @@ void KeyFeed::Update() {
     }
     return;
   }
-  const X11KeyEvents::Pending pending = x11_.Read();
+  const X11KeyEvents::Pending pending = x11_->Read();
   if (pending.layout_changed) {
     MapKeys();
   }

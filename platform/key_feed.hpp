@@ -7,6 +7,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/key_state.hpp"
@@ -16,7 +17,8 @@ namespace platform {
 
 class KeyFeed {
  public:
-  // Fills `keys` (the four arrows and Red's W, A, S, D) for as long as this lives.
+  // Fills `keys` (the four arrows and Red's W, A, S, D) for as long as this lives. Create it once SDL's
+  // video driver runs: on its X11 driver the X server's events are asked for.
   explicit KeyFeed(KeyState& keys);
 
   // SDL's key events and keymap changes; they count only where the X server's events are not to be
@@ -34,9 +36,10 @@ class KeyFeed {
   };
 
   void MapKeys();
+  [[nodiscard]] bool OnX11() const { return x11_ && x11_->Available(); }
 
   KeyState& state_;
-  X11KeyEvents x11_;
+  std::optional<X11KeyEvents> x11_;  // only on SDL's X11 driver
   std::vector<Key> keys_;
   std::bitset<256> x_down_;  // by X key code: down now, as the raw events tell
 };

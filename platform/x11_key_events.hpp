@@ -28,7 +28,7 @@ class X11KeyEvents {
 
   struct KeyChange {
     std::uint8_t code;  // X key code
-    bool down;          // pressed, else released; a held key's auto-repeat comes as another press
+    bool down;          // pressed, else released; a press of a key already down is an auto-repeat
   };
   struct Pending {
     std::vector<KeyChange> keys;  // in the order they happened
