@@ -29,7 +29,13 @@ TEST(WindowClose, EveryCloseThroughTheWindowManagerEndsWithStatusZeroAndASilentS
   for (int i = 0; i < kCloses; ++i) {
     vantorel_test::ChildProcess game({VANTOREL_PROGRAM}, {}, true);
     const std::optional<Window> window = x.WaitForWindow(kTitle, 10s);
-    ASSERT_TRUE(window.has_value()) << "close " << i << ": no window";
+    if (!window) {
+      const bool ended = !game.Running();
+      const std::optional<int> status = ended ? game.WaitExit(0s) : std::nullopt;
+      FAIL() << "close " << i << ": no window; the game " << (ended ? "ended" : "still runs")
+             << (status ? ", status " + std::to_string(*status) : std::string()) << "; stderr:\n"
+             << (ended ? game.StandardError() : std::string("(not read while it runs)"));
+    }
     std::this_thread::sleep_for((i % kDelaySteps) * kDelayStep);
     x.RequestClose(*window);
     const std::optional<int> status = game.WaitExit(10s);
