@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/exit_now.hpp"
 #include "platform/form_events.hpp"
 #include "platform/frame_changes.hpp"
 #include "platform/frame_composer.hpp"
@@ -18,6 +19,7 @@
 #include "platform/sdl_handles.hpp"
 #include "platform/video_session.hpp"
 #include "platform/window_screen.hpp"
+#include "platform/x11_error_handlers.hpp"
 #include "platform/x11_window_settings.hpp"
 
 namespace platform {
@@ -39,6 +41,17 @@ WindowPtr OpenHiddenWindow(const Form& form, const PixelRect& client, SDL_Surfac
   }
   SDL_SetWindowIcon(window.get(), icon);
   ApplyX11WindowSettings(window.get(), kWindowClass);
+  // SDL draws only to screens whose pixels it knows (not 8-bit palettes, not 30-bit colour): asked for
+  // the window's surface now, it tells before anything shows.
+  if (SDL_GetWindowSurface(window.get()) == nullptr) {
+    const std::string why = SDL_GetError();
+    const int depth = X11DepthOf(window.get());
+    if (depth != 0) {
+      throw std::runtime_error("cannot draw in the window: the screen's depth of " + std::to_string(depth) +
+                               " bits per pixel is not one SDL can draw to (" + why + ")");
+    }
+    throw std::runtime_error("cannot draw in the window: " + why);
+  }
   return window;
 }
 
@@ -64,10 +77,16 @@ bool KeysComeAsEvents(SDL_Window* window) {
 enum class Outcome { Go, Close };
 
 // One event: keys go to the key state, window events to the screen; nothing reaches the form.
-Outcome Handle(const SDL_Event& event, KeyFeed& keys, bool& show_all) {
+Outcome Handle(const SDL_Event& event, KeyFeed& keys, unsigned long x_window, bool& show_all) {
   switch (event.type) {
     case SDL_QUIT:
       return Outcome::Close;
+    case SDL_SYSWMEVENT:
+      // SDL would wait forever to see the window it still counts as shown unmapped: no way back.
+      if (TellsX11WindowDestroyed(*event.syswm.msg, x_window)) {
+        ExitNowWithLine("the window was destroyed by another program");
+      }
+      break;
     case SDL_KEYDOWN:
       keys.OnKeyDown(event.key);
       break;
@@ -94,9 +113,8 @@ Outcome Handle(const SDL_Event& event, KeyFeed& keys, bool& show_all) {
   return Outcome::Go;
 }
 
-}  // namespace
-
-int RunOnDesktop(Form& form, KeyState& keys) {
+// The match in its window until a close request; then everything SDL holds is let go.
+void PlayUntilClosed(Form& form, KeyState& keys, X11ErrorHandlers& x_errors) {
   const VideoSession video;
   const FramePictures pictures;
   const SurfacePtr icon = WindowIcon();
@@ -104,6 +122,12 @@ int RunOnDesktop(Form& form, KeyState& keys) {
   const WindowPtr window = OpenHiddenWindow(form, client, icon.get());
   // The game reads keys only by polling; no text input, no input method.
   SDL_StopTextInput();
+  const unsigned long x_window = X11WindowOf(window.get());
+  x_errors.WatchWindow(x_window);
+  if (x_window != 0) {
+    // The X server's events pass through, so the window's destruction by another program is seen.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  }
 
   KeyFeed key_feed(keys);
   FrameComposer composer(pictures);
@@ -148,21 +172,33 @@ int RunOnDesktop(Form& form, KeyState& keys) {
     const int wait = WaitMilliseconds(deadline, since_created());
     bool pending = wait == 0 ? SDL_PollEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait) != 0;
     while (pending) {
-      if (Handle(event, key_feed, show_all) == Outcome::Close) {
-        return 0;
+      if (Handle(event, key_feed, x_window, show_all) == Outcome::Close) {
+        return;
       }
       pending = SDL_PollEvent(&event) != 0;
     }
+    x_errors.Check();
 
     const auto now = since_created();
     if (asleep) {
       events.Resume(now);
     }
     if (events.NextDeadline() <= now) {
-      key_feed.UpdateHeld(KeysComeAsEvents(window.get()));
+      key_feed.Update();
       events.DeliverDue(now);
     }
   }
+}
+
+}  // namespace
+
+int RunOnDesktop(Form& form, KeyState& keys) {
+  // Before SDL connects to the display, so SDL's own handler hands every error on to these.
+  X11ErrorHandlers x_errors;
+  PlayUntilClosed(form, keys, x_errors);
+  // What the server refused while SDL let go of the window and the display counts too.
+  x_errors.Check();
+  return 0;
 }
 
 }  // namespace platform

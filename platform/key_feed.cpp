@@ -1,87 +1,111 @@
-// Virtual-key codes from SDL and X11: arrows by scancode, letters by the layout's keycode.
+// The game keys mapped on the layout, and the key state fed from the X server's raw key events or,
+// without them, from SDL.
 #include "platform/key_feed.hpp"
 
-#include <X11/keysym.h>
-
 #include <array>
+#include <string_view>
 
 namespace platform {
 namespace {
 
-struct Arrow {
+// Without the X server's layout, the same rule on SDL's keymap: a letter goes to the key that types
+// it, else to its US QWERTY place, which is what SDL's scancodes name.
+struct SdlKey {
   std::int32_t vKey;
-  SDL_Scancode scancode;
-  unsigned long keysym;
+  SDL_Keycode types;  // SDLK_UNKNOWN for an arrow, which goes by place alone
+  SDL_Scancode us_place;
 };
-
-constexpr std::array<Arrow, 4> kArrows{{
-    {kVkLeft, SDL_SCANCODE_LEFT, XK_Left},
-    {kVkUp, SDL_SCANCODE_UP, XK_Up},
-    {kVkRight, SDL_SCANCODE_RIGHT, XK_Right},
-    {kVkDown, SDL_SCANCODE_DOWN, XK_Down},
+constexpr std::array<SdlKey, 8> kSdlKeys{{
+    {kVkLeft, SDLK_UNKNOWN, SDL_SCANCODE_LEFT},
+    {kVkUp, SDLK_UNKNOWN, SDL_SCANCODE_UP},
+    {kVkRight, SDLK_UNKNOWN, SDL_SCANCODE_RIGHT},
+    {kVkDown, SDLK_UNKNOWN, SDL_SCANCODE_DOWN},
+    {'W', SDLK_w, SDL_SCANCODE_W},
+    {'A', SDLK_a, SDL_SCANCODE_A},
+    {'S', SDLK_s, SDL_SCANCODE_S},
+    {'D', SDLK_d, SDL_SCANCODE_D},
 }};
 
-constexpr int kLetters = 26;
+bool IsDown(const X11KeyEvents::Keymap& keymap, std::uint8_t code) {
+  return ((static_cast<unsigned>(keymap[code / 8U]) >> (code % 8U)) & 1U) != 0;
+}
 
 }  // namespace
 
 KeyFeed::KeyFeed(KeyState& keys) : state_(keys) {
-  LookUpKeys();
+  // On Wayland, even with an X server at DISPLAY (Xwayland), that server sees only its own windows' keys.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::string_view(driver) == "x11") {
+    x11_.emplace();
+  }
+  MapKeys();
+  if (!OnX11()) {
+    return;
+  }
+  // Keys already held when the game starts are down from the first look.
+  const X11KeyEvents::Keymap held = x11_->KeysDown();
+  for (std::size_t code = 0; code < x_down_.size(); ++code) {
+    x_down_[code] = IsDown(held, static_cast<std::uint8_t>(code));
+  }
 }
 
-void KeyFeed::LookUpKeys() {
+void KeyFeed::MapKeys() {
   keys_.clear();
-  for (const Arrow& arrow : kArrows) {
-    keys_.push_back({arrow.vKey, arrow.scancode, x11_.CodeOf(arrow.keysym)});
+  if (OnX11()) {
+    for (const GameKey& key : GameKeysOn(x11_->ActiveLayout())) {
+      keys_.push_back({key.vKey, SDL_SCANCODE_UNKNOWN, key.code});
+    }
+    return;
   }
-  for (int i = 0; i < kLetters; ++i) {
-    const SDL_Keycode letter = SDLK_a + i;
-    keys_.push_back(
-        {'A' + i, SDL_GetScancodeFromKey(letter), x11_.CodeOf(XK_a + static_cast<unsigned long>(i))});
+  for (const SdlKey& key : kSdlKeys) {
+    const SDL_Scancode typed =
+        key.types == SDLK_UNKNOWN ? SDL_SCANCODE_UNKNOWN : SDL_GetScancodeFromKey(key.types);
+    keys_.push_back({key.vKey, typed == SDL_SCANCODE_UNKNOWN ? key.us_place : typed, 0});
   }
 }
 
 void KeyFeed::OnKeymapChanged() {
-  x11_.RefreshLayout();
-  LookUpKeys();
-}
-
-std::int32_t KeyFeed::VirtualKeyOf(const SDL_Keysym& keysym) const {
-  for (const Arrow& arrow : kArrows) {
-    if (keysym.scancode == arrow.scancode) {
-      return arrow.vKey;
-    }
+  if (!OnX11()) {
+    MapKeys();
   }
-  // SDL's keycodes are the layout's unshifted characters, so Shift and Caps Lock change nothing.
-  if (keysym.sym >= SDLK_a && keysym.sym <= SDLK_z) {
-    return 'A' + (keysym.sym - SDLK_a);
-  }
-  return -1;
 }
 
 void KeyFeed::OnKeyDown(const SDL_KeyboardEvent& event) {
-  if (event.repeat != 0) {
+  if (OnX11() || event.repeat != 0) {
     return;
   }
-  if (const std::int32_t vKey = VirtualKeyOf(event.keysym); vKey >= 0) {
-    state_.KeyWentDown(vKey);
+  for (const Key& key : keys_) {
+    if (key.scancode == event.keysym.scancode) {
+      state_.KeyWentDown(key.vKey);
+    }
   }
 }
 
-void KeyFeed::UpdateHeld(bool focused) {
-  // SDL knows the keys while the window has the focus; the X server knows them always. While focused,
-  // SDL sees every key that goes down, so the X server (a round trip each time) is asked only while
-  // the focus is elsewhere, and after it returns until SDL has caught up with the keys held across.
-  int count = 0;
-  const Uint8* sdl = SDL_GetKeyboardState(&count);
-  const bool ask_x = !focused || x_ahead_of_sdl_;
-  const X11Keyboard::Keymap x_keys = ask_x ? x11_.Query() : X11Keyboard::Keymap{};
-  x_ahead_of_sdl_ = false;
+void KeyFeed::Update() {
+  if (!OnX11()) {
+    int count = 0;
+    const Uint8* sdl = SDL_GetKeyboardState(&count);
+    for (const Key& key : keys_) {
+      state_.SetHeld(key.vKey, key.scancode < count && sdl[key.scancode] != 0);
+    }
+    return;
+  }
+  const X11KeyEvents::Pending pending = x11_->Read();
+  if (pending.layout_changed) {
+    MapKeys();
+  }
+  for (const X11KeyEvents::KeyChange& change : pending.keys) {
+    // A press of a key already down is its auto-repeat.
+    const bool pressed = change.down && !x_down_[change.code];
+    x_down_[change.code] = change.down;
+    for (const Key& key : keys_) {
+      if (pressed && key.x_code == change.code && key.x_code != 0) {
+        state_.KeyWentDown(key.vKey);
+      }
+    }
+  }
   for (const Key& key : keys_) {
-    const bool in_sdl = key.scancode > SDL_SCANCODE_UNKNOWN && key.scancode < count && sdl[key.scancode] != 0;
-    const bool in_x = X11Keyboard::IsDown(x_keys, key.x_code);
-    x_ahead_of_sdl_ = x_ahead_of_sdl_ || (in_x && !in_sdl);
-    state_.SetHeld(key.vKey, in_sdl || in_x);
+    state_.SetHeld(key.vKey, key.x_code != 0 && x_down_[key.x_code]);
   }
 }
 

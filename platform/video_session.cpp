@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/stderr_capture.hpp"
+
 namespace platform {
 namespace {
 
@@ -56,9 +58,16 @@ VideoSession::VideoSession() {
   if (display.driver != nullptr) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, display.driver);
   }
+  // Connecting, the display libraries print their own reasons for failing (libwayland, Xlib's
+  // authorisation lines): a failure gives our one line with their words in it.
+  StderrCapture library_lines;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    Fail("no display answers at " + display.name + " (" + SDL_GetError() + ")");
+    const std::string why = SDL_GetError();
+    const std::string printed = library_lines.Take();
+    Fail("no display answers at " + display.name + " (" + why + (printed.empty() ? "" : "; " + printed) +
+         ")");
   }
+  library_lines.PassOn();
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr || ShowsNothing(driver)) {
     SDL_Quit();

@@ -7,6 +7,7 @@
 #include <X11/Xutil.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -53,20 +54,48 @@ void LetWindowManagerPlace(Display* display, Window window) {
   XFree(hints);
 }
 
-}  // namespace
-
-void ApplyX11WindowSettings(SDL_Window* window, const char* name) {
+std::optional<SDL_SysWMinfo> X11InfoOf(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+    return std::nullopt;
+  }
+  return info;
+}
+
+}  // namespace
+
+void ApplyX11WindowSettings(SDL_Window* window, const char* name) {
+  const std::optional<SDL_SysWMinfo> found = X11InfoOf(window);
+  if (!found) {
     return;
   }
+  const SDL_SysWMinfo& info = *found;
   Display* display = info.info.x11.display;
   const Window x_window = info.info.x11.window;
   SetClass(display, x_window, name);
   SetMotifHints(display, x_window);
   LetWindowManagerPlace(display, x_window);
   XFlush(display);
+}
+
+unsigned long X11WindowOf(SDL_Window* window) {
+  const std::optional<SDL_SysWMinfo> info = X11InfoOf(window);
+  return info ? info->info.x11.window : 0;
+}
+
+int X11DepthOf(SDL_Window* window) {
+  const std::optional<SDL_SysWMinfo> info = X11InfoOf(window);
+  XWindowAttributes attributes{};
+  if (!info || XGetWindowAttributes(info->info.x11.display, info->info.x11.window, &attributes) == 0) {
+    return 0;
+  }
+  return attributes.depth;
+}
+
+bool TellsX11WindowDestroyed(const SDL_SysWMmsg& message, unsigned long x_window) {
+  return message.subsystem == SDL_SYSWM_X11 && message.msg.x11.event.type == DestroyNotify &&
+         message.msg.x11.event.xdestroywindow.window == x_window;
 }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 // What SDL does not set on an X11 window: its class, the title-bar buttons offered, and placement by
-// the window manager.
+// the window manager; and what the X server tells about the window that SDL passes over.
 #pragma once
 
 #include <SDL.h>
@@ -11,5 +11,14 @@ namespace platform {
 // border and window menu but no maximise or resize, and removes the position SDL marked as chosen
 // so the window manager places the window. Other drivers: nothing.
 void ApplyX11WindowSettings(SDL_Window* window, const char* name);
+
+// The X window under a window of SDL's X11 driver; 0 for other drivers.
+unsigned long X11WindowOf(SDL_Window* window);
+// The colour depth of that X window in bits per pixel; 0 for other drivers.
+int X11DepthOf(SDL_Window* window);
+
+// Whether `message` (an SDL_SYSWMEVENT's) tells that the X window `x_window` was destroyed. SDL
+// ignores that event; only another program can cause it while the game runs.
+bool TellsX11WindowDestroyed(const SDL_SysWMmsg& message, unsigned long x_window);
 
 }  // namespace platform

@@ -9,47 +9,22 @@
 #include "tests/support/child_process.hpp"
 #include "tests/support/headless_match.hpp"
 #include "tests/support/offscreen_frame.hpp"
-// Last: it brings in Xlib's macros.
+// Last: they bring in Xlib's macros.
+#include "tests/e2e/figure_box.hpp"
 #include "tests/e2e/x_desktop.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 using platform::Color;
+using vantorel_test::FigureBox;
+using vantorel_test::kBlueJersey;
+using vantorel_test::kRedJersey;
+using vantorel_test::Place;
 using vantorel_test::Screenshot;
 
 constexpr const char* kTitle = "Vantorel - Blue vs Red";
-constexpr Color kCanvas{173, 173, 189};
-constexpr Color kBlueJersey{82, 99, 214};
-constexpr Color kRedJersey{255, 49, 0};
 constexpr Color kBlack{0, 0, 0};
-
-struct Place {
-  int x;
-  int y;
-  friend bool operator==(const Place&, const Place&) = default;
-};
-
-// The top-left pixel of the 31 x 45 figure box whose drawing shows `jersey`.
-std::optional<Place> FigureBox(const Screenshot& shot, Color jersey) {
-  for (int y = 0; y + 44 < shot.height; ++y) {
-    for (int x = 0; x + 30 < shot.width; ++x) {
-      if (shot.At(x, y) != kCanvas || shot.At(x + 30, y) != kCanvas || shot.At(x, y + 44) != kCanvas ||
-          shot.At(x + 30, y + 44) != kCanvas || (x > 0 && shot.At(x - 1, y) == kCanvas) ||
-          (y > 0 && shot.At(x, y - 1) == kCanvas)) {
-        continue;
-      }
-      for (int j = y; j < y + 45; ++j) {
-        for (int i = x; i < x + 31; ++i) {
-          if (shot.At(i, j) == jersey) {
-            return Place{x, y};
-          }
-        }
-      }
-    }
-  }
-  return std::nullopt;
-}
 
 bool SameRegion(const Screenshot& shot, const SDL_Surface* frame, const platform::PixelRect& r) {
   for (int y = r.y; y < r.y + r.h; ++y) {
@@ -71,7 +46,7 @@ class DesktopPlay : public ::testing::Test {
   }
 
   void SetUp() override {
-    game_.emplace(std::vector<std::string>{VANTOREL_PROGRAM});
+    game_.emplace(std::vector<std::string>{VANTOREL_PROGRAM}, vantorel_test::EnvironmentChanges{}, true);
     const auto window = x_.WaitForWindow(kTitle, 5s);
     ASSERT_TRUE(window.has_value()) << "no window titled " << kTitle;
     window_ = *window;
@@ -276,9 +251,29 @@ TEST_F(DesktopPlay, AtRestTheGameSleepsUntilAKeyComes) {
   EXPECT_EQ(moved.y, blue.y);
 }
 
-TEST_F(DesktopPlay, CloseRequestEndsTheGameWithStatusZeroAtOnce) {
+TEST_F(DesktopPlay, CloseRequestEndsTheGameWithStatusZeroAtOnceAndSilently) {
   x_.RequestClose(window_);
   EXPECT_EQ(game_->WaitExit(1s), std::optional<int>(0));
+  EXPECT_EQ(game_->StandardError(), "");
+}
+
+// As `xdotool windowclose` does, at rest and mid-move: one line of ours, status 1.
+TEST_F(DesktopPlay, WindowDestroyedByAnotherProgramEndsTheGameWithOneLine) {
+  for (const bool moving : {false, true}) {
+    SCOPED_TRACE(moving ? "while Red moves" : "at rest");
+    if (moving) {
+      game_.emplace(std::vector<std::string>{VANTOREL_PROGRAM}, vantorel_test::EnvironmentChanges{}, true);
+      const auto window = x_.WaitForWindow(kTitle, 5s);
+      ASSERT_TRUE(window.has_value());
+      window_ = *window;
+      x_.Key(XK_d, true);
+      std::this_thread::sleep_for(100ms);
+    }
+    x_.Destroy(window_);
+    EXPECT_EQ(game_->WaitExit(1s), std::optional<int>(1));
+    x_.Key(XK_d, false);
+    EXPECT_EQ(game_->StandardError(), "vantorel: the window was destroyed by another program\n");
+  }
 }
 
 }  // namespace

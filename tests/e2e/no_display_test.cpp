@@ -37,6 +37,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DisplayNobodyAnswers",
              {{"DISPLAY", ":4711"}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}},
              "vantorel: cannot open a window: no display answers at DISPLAY=:4711"},
+        // libwayland prints its own line for this; ours carries its words instead.
+        Case{"WaylandDisplayMissingWithoutRuntimeDir",
+             {{"DISPLAY", std::nullopt},
+              {"WAYLAND_DISPLAY", "vantorel-nowhere"},
+              {"XDG_RUNTIME_DIR", std::nullopt},
+              {"SDL_VIDEODRIVER", std::nullopt}},
+             "vantorel: cannot open a window: no display answers at WAYLAND_DISPLAY=vantorel-nowhere ("},
         Case{"DriverThatShowsNothing",
              {{"DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", "offscreen"}},
              "vantorel: cannot open a window: the video driver \"offscreen\" shows no window\n"}),

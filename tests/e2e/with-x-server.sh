@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command in a private X server (Xvfb, on the first free display) with a real window manager
 # (openbox), then stops both. Usage: with-x-server.sh COMMAND [ARGS...]. The command gets DISPLAY;
-# its exit status is the script's.
+# its exit status is the script's. X_SERVER_SCREEN sets the screen as WIDTHxHEIGHTxDEPTH (default
+# 1280x1024x24).
 set -euo pipefail
 
 work=$(mktemp -d)
@@ -16,7 +17,7 @@ stop() {
 trap stop EXIT
 
 # -displayfd: the server picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${X_SERVER_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [[ -s "$work/display" ]] && break

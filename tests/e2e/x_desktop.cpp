@@ -1,11 +1,15 @@
 // Xlib and XTest for the end-to-end tests.
 #include "tests/e2e/x_desktop.hpp"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
+
+#include "tests/support/child_process.hpp"
 
 namespace vantorel_test {
 namespace {
@@ -275,6 +279,55 @@ std::pair<int, int> XDesktop::Size(Window window) {
 
 void XDesktop::RequestClose(Window window) {
   SendToRoot(window, "_NET_CLOSE_WINDOW", CurrentTime, 2);
+}
+
+void XDesktop::Destroy(Window window) {
+  XDestroyWindow(display_, window);
+  XSync(display_, False);
+}
+
+void XDesktop::SetLayouts(const std::string& layouts) {
+  ChildProcess setxkbmap({"/usr/bin/setxkbmap", "-display", DisplayString(display_), "-layout", layouts});
+  if (setxkbmap.WaitExit(std::chrono::seconds(10)) != std::optional<int>(0)) {
+    throw std::runtime_error("setxkbmap -layout " + layouts + " failed");
+  }
+}
+
+void XDesktop::LockGroup(unsigned group) {
+  XkbLockGroup(display_, XkbUseCoreKbd, group);
+  XSync(display_, False);
+}
+
+KeyCode XDesktop::CodeAtPlace(const std::string& place) {
+  XkbDescPtr xkb = XkbGetMap(display_, 0, XkbUseCoreKbd);
+  if (xkb != nullptr && XkbGetNames(display_, XkbKeyNamesMask, xkb) != Success) {
+    XkbFreeKeyboard(xkb, 0, True);
+    xkb = nullptr;
+  }
+  KeyCode found = 0;
+  for (int code = xkb == nullptr ? 1 : xkb->min_key_code; xkb != nullptr && code <= xkb->max_key_code;
+       ++code) {
+    const char* name = xkb->names->keys[code].name;
+    if (std::string(name, std::find(name, name + XkbKeyNameLength, '\0')) == place) {
+      found = static_cast<KeyCode>(code);
+      break;
+    }
+  }
+  if (xkb != nullptr) {
+    XkbFreeKeyboard(xkb, 0, True);
+  }
+  return found;
+}
+
+bool XDesktop::GrabKeyboard(Window window) {
+  const int status = XGrabKeyboard(display_, window, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+  XSync(display_, False);
+  return status == GrabSuccess;
+}
+
+void XDesktop::UngrabKeyboard() {
+  XUngrabKeyboard(display_, CurrentTime);
+  XSync(display_, False);
 }
 
 }  // namespace vantorel_test

@@ -60,6 +60,15 @@ class XDesktop {
   void KeyCodeEvent(KeyCode code, bool down);
   // Changes the layout: the keys that type `a` and `b` swap what they type.
   void SwapKeys(KeySym a, KeySym b);
+  // Sets the keyboard's layouts as setxkbmap does ("fr", "ru,us"); the first group becomes active.
+  void SetLayouts(const std::string& layouts);
+  // Makes group `group` (0 = the first layout) the active one, as a layout switch key does.
+  void LockGroup(unsigned group);
+  // The key code of the key at an XKB place ("AD02": W's place on US QWERTY); 0 when none is there.
+  KeyCode CodeAtPlace(const std::string& place);
+  // As a menu or a screen locker does: all keyboard events go to a window of ours until ungrabbed.
+  bool GrabKeyboard(Window window);
+  void UngrabKeyboard();
   // A small window of our own at the screen's bottom right, given the focus.
   Window OpenFocusedWindow();
   [[nodiscard]] Window Focus();
@@ -69,6 +78,8 @@ class XDesktop {
   void Minimise(Window window);
   void RequestMaximise(Window window);
   void RequestClose(Window window);
+  // What `xdotool windowclose` does: another program destroys the window.
+  void Destroy(Window window);
 
  private:
   void SendToRoot(Window window, const char* message, long data0, long data1, long data2 = 0);
