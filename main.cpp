@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/desktop_window.hpp"
+#include "desktop/desktop_window.hpp"
+#include "desktop/startup_memory.hpp"
 #include "platform/key_state.hpp"
-#include "platform/startup_memory.hpp"
 #include "rink/kavor.hpp"
 
 int main() {

@@ -11,10 +11,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/canvas.hpp"
-#include "platform/frame_composer.hpp"
-#include "platform/frame_pictures.hpp"
-#include "platform/pixel_geometry.hpp"
+#include "desktop/canvas.hpp"
+#include "desktop/frame_composer.hpp"
+#include "desktop/frame_pictures.hpp"
+#include "desktop/pixel_geometry.hpp"
 #include "tests/support/headless_match.hpp"
 #include "tests/support/offscreen_frame.hpp"
 
@@ -58,7 +58,7 @@ void Make(const std::string& dir) {
   vantorel_test::HeadlessMatch match;  // the layout after Load, as the window shows it first
   rink::Kavor& kavor = match.kavor();
   vantorel_test::OffscreenFrames frames;
-  const PixelRect client = platform::FrameComposer::ClientOf(kavor);
+  const PixelRect client = platform::ClientOf(kavor);
 
   WriteRaw(dir + "/first_frame.raw", frames.Compose(kavor).get(), client);
   // What a moving element uncovers: the frame without the figures and the ball.

@@ -16,9 +16,9 @@
 
 #include "baseline_scene_geometry.hpp"
 #include "bench/baseline_scene.hpp"
-#include "platform/sdl_handles.hpp"
-#include "platform/video_session.hpp"
-#include "platform/x11_window_settings.hpp"
+#include "desktop/sdl_handles.hpp"
+#include "desktop/video_session.hpp"
+#include "desktop/x11_window_settings.hpp"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "bench/to_and_fro.hpp"
-#include "platform/frame_changes.hpp"
-#include "platform/frame_composer.hpp"
-#include "platform/sdl_handles.hpp"
+#include "desktop/frame_changes.hpp"
+#include "desktop/frame_composer.hpp"
+#include "desktop/sdl_handles.hpp"
 #include "tests/support/headless_match.hpp"
 #include "tests/support/offscreen_frame.hpp"
 
@@ -20,7 +20,7 @@ struct Drawing {
   vantorel_test::OffscreenFrames frames;  // the pictures
   platform::FrameComposer composer{frames.pictures()};
   HeadlessMatch match;
-  platform::PixelRect client = platform::FrameComposer::ClientOf(match.kavor());
+  platform::PixelRect client = platform::ClientOf(match.kavor());
   platform::SurfacePtr frame = platform::MakeFrameSurface(client.w, client.h, "the frame");
 };
 

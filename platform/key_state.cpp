@@ -21,7 +21,7 @@ bool KeyState::Held(std::int32_t vKey) const {
   return Valid(vKey) && held_[static_cast<std::size_t>(vKey)];
 }
 
-std::int16_t KeyState::GetAsyncKeyState(std::int32_t vKey) {
+std::int16_t KeyQuery::GetAsyncKeyState(std::int32_t vKey) {
   if (!Valid(vKey)) {
     return 0;
   }

@@ -9,7 +9,7 @@
 
 #include "platform/elements.hpp"
 #include "platform/form.hpp"
-#include "platform/key_state.hpp"
+#include "platform/key_query.hpp"
 
 namespace rink {
 
@@ -27,7 +27,7 @@ class Kavor final : public platform::Form {
   static constexpr float kClientHeight = 7440;  // twips: 496 pixels
 
   // Creates every element of the layout at its design place; `keys` answers the key-state query.
-  explicit Kavor(platform::KeyState& keys);
+  explicit Kavor(platform::KeyQuery& keys);
 
   // The elements, by name. Each is created by the layout table (layout.cpp).
   Timer tmrPlayerMovement;
@@ -94,7 +94,7 @@ class Kavor final : public platform::Form {
   template <typename Element>
   void Create(std::string_view name, Element& element, Element value);
 
-  platform::KeyState& keys_;
+  platform::KeyQuery& keys_;
   std::array<Line, 29> net_{};
   std::vector<platform::ElementRef> elements_;
 };

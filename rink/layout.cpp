@@ -69,7 +69,7 @@ void Kavor::Create(std::string_view name, Element& element, Element value) {
   elements_.push_back({std::string(name), &element});
 }
 
-Kavor::Kavor(platform::KeyState& keys) : keys_(keys) {
+Kavor::Kavor(platform::KeyQuery& keys) : keys_(keys) {
   elements_.reserve(51);
   // clang-format off
   //     name                 element             kind            Left/X1 Top/Y1 Width/X2 Height/Y2  settings

@@ -7,7 +7,7 @@ namespace {
 constexpr float kStep = 30;  // twips per key and tick
 
 // The query's 16-bit result counts as pressed when it is anything but zero.
-bool Pressed(platform::KeyState& keys, std::int32_t vKey) {
+bool Pressed(platform::KeyQuery& keys, std::int32_t vKey) {
   return keys.GetAsyncKeyState(vKey) != 0;
 }
 

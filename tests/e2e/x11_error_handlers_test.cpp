@@ -1,6 +1,6 @@
 // The game's Xlib error handlers against a real X server: which refused requests end the game with
 // which line, and which are ignored as coming from the game's window being gone.
-#include "platform/x11_error_handlers.hpp"
+#include "desktop/x11_error_handlers.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@ namespace vantorel_test {
 OffscreenFrames::OffscreenFrames() : composer_(pictures_) {}
 
 platform::SurfacePtr OffscreenFrames::Compose(const platform::Form& form) {
-  const platform::PixelRect client = platform::FrameComposer::ClientOf(form);
+  const platform::PixelRect client = platform::ClientOf(form);
   platform::SurfacePtr frame = platform::MakeFrameSurface(client.w, client.h, "a test frame");
   composer_.Compose(form, frame.get(), client);
   return frame;

@@ -3,11 +3,11 @@
 
 #include <SDL.h>
 
+#include "desktop/frame_composer.hpp"
+#include "desktop/frame_pictures.hpp"
+#include "desktop/sdl_handles.hpp"
 #include "platform/elements.hpp"
 #include "platform/form.hpp"
-#include "platform/frame_composer.hpp"
-#include "platform/frame_pictures.hpp"
-#include "platform/sdl_handles.hpp"
 
 namespace vantorel_test {
 
