@@ -39,7 +39,7 @@ std::vector<std::uint8_t> EncodeBmp24(const RgbImage& image) {
   for (int y = image.height - 1; y >= 0; --y) {
     const std::size_t rowStart = out.size();
     for (int x = 0; x < image.width; ++x) {
-      const Rgb& p = image.at(x, y);
+      const Color& p = image.at(x, y);
       PutU8(out, p.b);
       PutU8(out, p.g);
       PutU8(out, p.r);

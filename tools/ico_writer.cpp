@@ -49,7 +49,7 @@ std::vector<std::uint8_t> EncodeBitmap(const IconImage& image) {
   PutU32(out, 0);
   PutU32(out, 0);
   PutU32(out, 0);
-  for (const Rgb& c : image.palette) {
+  for (const Color& c : image.palette) {
     PutU8(out, c.b);
     PutU8(out, c.g);
     PutU8(out, c.r);

@@ -7,11 +7,11 @@ namespace tools {
 namespace {
 
 // The standard 16-colour table.
-const std::vector<Rgb> kSixteenColours = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
-                                          {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
-                                          {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
-                                          {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
-const std::vector<Rgb> kTwoColours = {{0, 0, 0}, {255, 255, 255}};
+const std::vector<Color> kSixteenColours = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                            {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                            {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                            {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+const std::vector<Color> kTwoColours = {{0, 0, 0}, {255, 255, 255}};
 
 enum Ink : std::uint8_t { kBlank, kBlack, kWhite, kCyan, kSilver, kGrey };
 
