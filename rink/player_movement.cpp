@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kStep = 30;  // twips per key and tick
 
-enum class Axis : std::uint8_t { kLeft, kTop };
+enum class Axis : std::uint8_t { Left, Top };
 
 // One step of the tick: while `key` is pressed, `figure` moves by `change` twips along `axis`.
 struct KeyStep {
@@ -22,15 +22,15 @@ struct KeyStep {
 // so this order, and one query per key, is part of what a tick does.
 constexpr std::array<KeyStep, 8> kKeySteps = {{
     // Blue: the arrow keys.
-    {platform::kVkLeft, &Kavor::BluePlayer, Axis::kLeft, -kStep},
-    {platform::kVkUp, &Kavor::BluePlayer, Axis::kTop, -kStep},
-    {platform::kVkRight, &Kavor::BluePlayer, Axis::kLeft, kStep},
-    {platform::kVkDown, &Kavor::BluePlayer, Axis::kTop, kStep},
+    {platform::kVkLeft, &Kavor::BluePlayer, Axis::Left, -kStep},
+    {platform::kVkUp, &Kavor::BluePlayer, Axis::Top, -kStep},
+    {platform::kVkRight, &Kavor::BluePlayer, Axis::Left, kStep},
+    {platform::kVkDown, &Kavor::BluePlayer, Axis::Top, kStep},
     // Red: A, W, D, S.
-    {'A', &Kavor::RedPlayer, Axis::kLeft, -kStep},
-    {'W', &Kavor::RedPlayer, Axis::kTop, -kStep},
-    {'D', &Kavor::RedPlayer, Axis::kLeft, kStep},
-    {'S', &Kavor::RedPlayer, Axis::kTop, kStep},
+    {'A', &Kavor::RedPlayer, Axis::Left, -kStep},
+    {'W', &Kavor::RedPlayer, Axis::Top, -kStep},
+    {'D', &Kavor::RedPlayer, Axis::Left, kStep},
+    {'S', &Kavor::RedPlayer, Axis::Top, kStep},
 }};
 
 // The query's 16-bit result counts as pressed when it is anything but zero.
@@ -58,7 +58,7 @@ void Kavor::tmrPlayerMovement_Timer() {
       continue;
     }
     PictureElement& figure = this->*step.figure;
-    if (step.axis == Axis::kLeft) {
+    if (step.axis == Axis::Left) {
       StepLeft(figure, step.change);
     } else {
       StepTop(figure, step.change);
