@@ -158,15 +158,15 @@ bool InRingStroke(int x, int y) {
 }
 
 Color RingColour(int x, int y, TinyRandom& random) {
-  const double outerDepth = kRingOuter.RayDistance(x, y);
-  const double innerDepth = kRingHole.RayDistance(x, y);
-  const double outerSoft = OuterSoftWidth(kRingOuter.Angle(x, y));
-  const double innerSoft = InnerSoftWidth(kRingHole.Angle(x, y));
-  if (outerDepth <= outerSoft) {
-    return SoftGrey(outerDepth, outerSoft);
+  const double outer_depth = kRingOuter.RayDistance(x, y);
+  const double inner_depth = kRingHole.RayDistance(x, y);
+  const double outer_soft = OuterSoftWidth(kRingOuter.Angle(x, y));
+  const double inner_soft = InnerSoftWidth(kRingHole.Angle(x, y));
+  if (outer_depth <= outer_soft) {
+    return SoftGrey(outer_depth, outer_soft);
   }
-  if (innerDepth <= innerSoft) {
-    return SoftGrey(innerDepth, innerSoft);
+  if (inner_depth <= inner_soft) {
+    return SoftGrey(inner_depth, inner_soft);
   }
   return WhiteWithFlecks(random);
 }
