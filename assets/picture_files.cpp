@@ -20,20 +20,20 @@ std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t at) {
 
 namespace {
 
-std::size_t RowBytes(int width, int bitsPerPixel) {
-  const auto bits = static_cast<std::size_t>(width) * static_cast<std::size_t>(bitsPerPixel);
+std::size_t RowBytes(int width, int bits_per_pixel) {
+  const auto bits = static_cast<std::size_t>(width) * static_cast<std::size_t>(bits_per_pixel);
   return (bits + 31) / 32 * 4;
 }
 
 // Unpacks bottom-up rows of `bits`-bit values, most significant bits first.
 Grid<int> UnpackRows(std::span<const std::uint8_t> bytes, std::size_t at, int width, int height, int bits) {
   Grid<int> grid{width, height, std::vector<int>(static_cast<std::size_t>(width) * height)};
-  const std::size_t rowBytes = RowBytes(width, bits);
-  if (at + rowBytes * height > bytes.size()) {
+  const std::size_t row_bytes = RowBytes(width, bits);
+  if (at + row_bytes * height > bytes.size()) {
     throw std::runtime_error("bitmap rows run past the end of the file");
   }
   for (int row = 0; row < height; ++row) {
-    const std::size_t start = at + rowBytes * static_cast<std::size_t>(height - 1 - row);
+    const std::size_t start = at + row_bytes * static_cast<std::size_t>(height - 1 - row);
     for (int x = 0; x < width; ++x) {
       const int bit = x * bits;
       const unsigned byte = bytes[start + static_cast<std::size_t>(bit / 8)];
@@ -68,13 +68,13 @@ Grid<Colour> DecodeBmp24(std::span<const std::uint8_t> bytes) {
   const auto width = static_cast<int>(ReadU32(bytes, 18));
   const auto height = static_cast<int>(ReadU32(bytes, 22));
   const std::size_t offset = ReadU32(bytes, 10);
-  const std::size_t rowBytes = RowBytes(width, 24);
-  if (offset + rowBytes * height > bytes.size()) {
+  const std::size_t row_bytes = RowBytes(width, 24);
+  if (offset + row_bytes * height > bytes.size()) {
     throw std::runtime_error("bitmap rows run past the end of the file");
   }
   Grid<Colour> grid{width, height, std::vector<Colour>(static_cast<std::size_t>(width) * height)};
   for (int y = 0; y < height; ++y) {
-    const std::size_t start = offset + rowBytes * static_cast<std::size_t>(height - 1 - y);
+    const std::size_t start = offset + row_bytes * static_cast<std::size_t>(height - 1 - y);
     for (int x = 0; x < width; ++x) {
       const std::size_t p = start + static_cast<std::size_t>(x) * 3;
       grid.pixels[static_cast<std::size_t>(y) * width + x] = Colour{bytes[p + 2], bytes[p + 1], bytes[p]};
@@ -97,24 +97,24 @@ Gif DecodeGif(std::span<const std::uint8_t> bytes) {
     DGifCloseFile(gif, &error);
     throw std::runtime_error("GIF did not decode: " + why);
   }
-  result.imageCount = gif->ImageCount;
-  result.extensionBlocks = gif->ExtensionBlockCount;
+  result.image_count = gif->ImageCount;
+  result.extension_blocks = gif->ExtensionBlockCount;
   for (int i = 0; i < gif->ImageCount; ++i) {
-    result.extensionBlocks += gif->SavedImages[i].ExtensionBlockCount;
+    result.extension_blocks += gif->SavedImages[i].ExtensionBlockCount;
   }
   if (gif->SColorMap != nullptr) {
     for (int i = 0; i < gif->SColorMap->ColorCount; ++i) {
       const GifColorType& c = gif->SColorMap->Colors[i];
-      result.colourTable.push_back({c.Red, c.Green, c.Blue});
+      result.colour_table.push_back({c.Red, c.Green, c.Blue});
     }
   }
   if (gif->ImageCount > 0) {
     const SavedImage& image = gif->SavedImages[0];
-    result.localColourTable = image.ImageDesc.ColorMap != nullptr;
-    result.imageLeft = image.ImageDesc.Left;
-    result.imageTop = image.ImageDesc.Top;
-    result.imageWidth = image.ImageDesc.Width;
-    result.imageHeight = image.ImageDesc.Height;
+    result.local_colour_table = image.ImageDesc.ColorMap != nullptr;
+    result.image_left = image.ImageDesc.Left;
+    result.image_top = image.ImageDesc.Top;
+    result.image_width = image.ImageDesc.Width;
+    result.image_height = image.ImageDesc.Height;
     result.indices =
         Grid<int>{image.ImageDesc.Width, image.ImageDesc.Height,
                   std::vector<int>(image.RasterBits,
@@ -135,27 +135,27 @@ Icon DecodeIco(std::span<const std::uint8_t> bytes) {
     IconEntry entry;
     entry.width = bytes[e] == 0 ? 256 : bytes[e];
     entry.height = bytes[e + 1] == 0 ? 256 : bytes[e + 1];
-    entry.colourCount = bytes[e + 2];
+    entry.colour_count = bytes[e + 2];
     entry.planes = static_cast<int>(ReadU16(bytes, e + 4));
-    entry.bitsPerPixel = static_cast<int>(ReadU16(bytes, e + 6));
+    entry.bits_per_pixel = static_cast<int>(ReadU16(bytes, e + 6));
     entry.bytes = ReadU32(bytes, e + 8);
     entry.offset = ReadU32(bytes, e + 12);
     if (entry.offset + entry.bytes > bytes.size()) {
       throw std::runtime_error("icon image runs past the end of the file");
     }
     const std::size_t h = entry.offset;
-    entry.headerWidth = static_cast<int>(ReadU32(bytes, h + 4));
-    entry.headerHeight = static_cast<int>(ReadU32(bytes, h + 8));
-    entry.headerBitsPerPixel = static_cast<int>(ReadU16(bytes, h + 14));
-    const int paletteSize = 1 << entry.headerBitsPerPixel;
+    entry.header_width = static_cast<int>(ReadU32(bytes, h + 4));
+    entry.header_height = static_cast<int>(ReadU32(bytes, h + 8));
+    entry.header_bits_per_pixel = static_cast<int>(ReadU16(bytes, h + 14));
+    const int palette_size = 1 << entry.header_bits_per_pixel;
     std::size_t at = h + ReadU32(bytes, h);
-    for (int c = 0; c < paletteSize; ++c, at += 4) {
+    for (int c = 0; c < palette_size; ++c, at += 4) {
       entry.palette.push_back({bytes[at + 2], bytes[at + 1], bytes[at]});
     }
-    const int w = entry.headerWidth;
-    const int rows = entry.headerHeight / 2;
-    entry.colours = UnpackRows(bytes, at, w, rows, entry.headerBitsPerPixel);
-    at += RowBytes(w, entry.headerBitsPerPixel) * static_cast<std::size_t>(rows);
+    const int w = entry.header_width;
+    const int rows = entry.header_height / 2;
+    entry.colours = UnpackRows(bytes, at, w, rows, entry.header_bits_per_pixel);
+    at += RowBytes(w, entry.header_bits_per_pixel) * static_cast<std::size_t>(rows);
     entry.mask = UnpackRows(bytes, at, w, rows, 1);
     icon.images.push_back(std::move(entry));
   }

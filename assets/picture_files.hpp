@@ -44,17 +44,17 @@ Grid<Colour> DecodeBmp24(std::span<const std::uint8_t> bytes);
 
 struct Gif {
   std::string signature;  // "GIF89a" or "GIF87a"
-  int imageCount = 0;
-  int extensionBlocks = 0;  // of the file and of its images
-  bool localColourTable = false;
-  int imageLeft = 0;
-  int imageTop = 0;
-  int imageWidth = 0;
-  int imageHeight = 0;
-  std::vector<Colour> colourTable;  // the global one
-  Grid<int> indices;                // entries of the colour table
+  int image_count = 0;
+  int extension_blocks = 0;  // of the file and of its images
+  bool local_colour_table = false;
+  int image_left = 0;
+  int image_top = 0;
+  int image_width = 0;
+  int image_height = 0;
+  std::vector<Colour> colour_table;  // the global one
+  Grid<int> indices;                 // entries of the colour table
   [[nodiscard]] Colour ColourAt(int x, int y) const {
-    return colourTable[static_cast<std::size_t>(indices.at(x, y))];
+    return colour_table[static_cast<std::size_t>(indices.at(x, y))];
   }
 };
 
@@ -63,15 +63,15 @@ Gif DecodeGif(std::span<const std::uint8_t> bytes);
 struct IconEntry {
   int width = 0;
   int height = 0;
-  int colourCount = 0;
+  int colour_count = 0;
   int planes = 0;
-  int bitsPerPixel = 0;
+  int bits_per_pixel = 0;
   std::uint32_t bytes = 0;
   std::uint32_t offset = 0;
   // From the image's own bitmap header.
-  int headerWidth = 0;
-  int headerHeight = 0;  // twice the height: colour bitmap and mask
-  int headerBitsPerPixel = 0;
+  int header_width = 0;
+  int header_height = 0;  // twice the height: colour bitmap and mask
+  int header_bits_per_pixel = 0;
   std::vector<Colour> palette;
   Grid<int> colours;  // entries of `palette`
   Grid<int> mask;     // 1 where the mask bit is set

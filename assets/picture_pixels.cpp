@@ -36,11 +36,11 @@ PixelRows BitmapToXrgb(std::span<const std::uint8_t> bytes) {
 
 PixelRows GifToXrgb(std::span<const std::uint8_t> bytes) {
   const Gif gif = DecodeGif(bytes);
-  if (gif.imageCount != 1 || gif.extensionBlocks != 0 || gif.localColourTable || gif.imageLeft != 0 ||
-      gif.imageTop != 0) {
+  if (gif.image_count != 1 || gif.extension_blocks != 0 || gif.local_colour_table || gif.image_left != 0 ||
+      gif.image_top != 0) {
     throw std::runtime_error("only a GIF of one image in its global colours, with no extension, is embedded");
   }
-  return Pack(gif.imageWidth, gif.imageHeight, [&](int x, int y) { return Pack(gif.ColourAt(x, y)); });
+  return Pack(gif.image_width, gif.image_height, [&](int x, int y) { return Pack(gif.ColourAt(x, y)); });
 }
 
 PixelRows IconToArgb(std::span<const std::uint8_t> bytes, int size) {

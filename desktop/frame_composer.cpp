@@ -49,7 +49,7 @@ void DrawPicture(Canvas& canvas, const PictureElement& element, SDL_Surface* pic
 
 // The circle shape: filled in the window-text colour when solid, outlined in it always.
 void DrawShape(Canvas& canvas, const ShapeElement& shape) {
-  if (shape.Visible && shape.Shape == ShapeKind::Circle) {
+  if (shape.Visible) {
     canvas.DrawDisc(PixelBoxOf(shape), shape.FillStyle == FillStyle::Solid, kWindowText, kWindowText);
   }
 }

@@ -7,15 +7,9 @@
 #include <cstdint>
 #include <string>
 
-namespace platform {
+#include "platform/color.hpp"
 
-// An RGB colour of 8-bit components.
-struct Color {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
-  friend bool operator==(const Color&, const Color&) = default;
-};
+namespace platform {
 
 // The desktop's window-text colour in the standard scheme: what lines and outlines use by default.
 inline constexpr Color kWindowText{0, 0, 0};
@@ -73,12 +67,13 @@ struct PictureElement : Box {
   friend bool operator==(const PictureElement&, const PictureElement&) = default;
 };
 
-enum class ShapeKind : std::uint8_t { Rectangle, Circle };
+// The one shape a layout uses, and so the one the desktop draws.
+enum class ShapeKind : std::uint8_t { Circle };
 enum class FillStyle : std::uint8_t { Transparent, Solid };
 
-// A geometric shape: a circle is as wide as the box's smaller side, centred in the box.
+// A geometric shape: a circle as wide as the box's smaller side, centred in the box.
 struct ShapeElement : Box {
-  ShapeKind Shape = ShapeKind::Rectangle;
+  ShapeKind Shape = ShapeKind::Circle;
   platform::FillStyle FillStyle = platform::FillStyle::Transparent;
   friend bool operator==(const ShapeElement&, const ShapeElement&) = default;
 };

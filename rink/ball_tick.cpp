@@ -2,6 +2,14 @@
 #include "rink/kavor.hpp"
 
 namespace rink {
+namespace {
+
+// A direction is +1 or -1; a rebound turns it the other way.
+void Reverse(std::int16_t& dir) {
+  dir = static_cast<std::int16_t>(-dir);
+}
+
+}  // namespace
 
 void Kavor::tmrBallMove_Timer() {
   // Nothing moves the ball before the move step except Goal, after which no test runs,
@@ -13,9 +21,9 @@ void Kavor::tmrBallMove_Timer() {
 
   // Walls: at most one reversal, the horizontal one first.
   if (left < l.Left + l.Width || right > r.Left) {
-    BallDirX = static_cast<std::int16_t>(-BallDirX);
+    Reverse(BallDirX);
   } else if (bottom > Down.Top || top < Up.Top + Up.Height) {
-    BallDirY = static_cast<std::int16_t>(-BallDirY);
+    Reverse(BallDirY);
   }
 
   // Goal frames, Blue's first: the first test that holds acts, the rest are skipped.
@@ -24,20 +32,20 @@ void Kavor::tmrBallMove_Timer() {
   const float red_mouth_right = GoalRed.Left + GoalRed.Width;
   const float red_mouth_bottom = GoalRed.Top + GoalRed.Height;
   if (left < BlueBack.X1 && left > blue_mouth_right && bottom > BlueBack.Y1 && top < BlueBack.Y2) {
-    BallDirX = static_cast<std::int16_t>(-BallDirX);  // Blue back
+    Reverse(BallDirX);  // Blue back
   } else if (left < BlueBack.X1 && right > BlueFront.X1 && bottom > BlueUp.Y1 && bottom < GoalBlue.Top) {
-    BallDirY = static_cast<std::int16_t>(-BallDirY);  // Blue top
+    Reverse(BallDirY);  // Blue top
   } else if (left < BlueBack.X1 && right > BlueFront.X1 && top < BlueDown.Y1 && top > blue_mouth_bottom) {
-    BallDirY = static_cast<std::int16_t>(-BallDirY);  // Blue bottom
+    Reverse(BallDirY);  // Blue bottom
   } else if (right > GoalBlue.Left && right < blue_mouth_right && bottom > GoalBlue.Top &&
              top < blue_mouth_bottom) {
     Goal(1);  // in Blue's mouth: Red scores
   } else if (right > RedBack.X1 && right < GoalRed.Left && bottom > RedBack.Y1 && top < RedBack.Y2) {
-    BallDirX = static_cast<std::int16_t>(-BallDirX);  // Red back
+    Reverse(BallDirX);  // Red back
   } else if (right > RedBack.X1 && left < RedFront.X1 && bottom > RedUp.Y1 && bottom < GoalRed.Top) {
-    BallDirY = static_cast<std::int16_t>(-BallDirY);  // Red top
+    Reverse(BallDirY);  // Red top
   } else if (right > RedBack.X1 && left < RedFront.X1 && top < RedDown.Y1 && top > red_mouth_bottom) {
-    BallDirY = static_cast<std::int16_t>(-BallDirY);  // Red bottom
+    Reverse(BallDirY);  // Red bottom
   } else if (left > GoalRed.Left && left < red_mouth_right && bottom > GoalRed.Top &&
              top < red_mouth_bottom) {
     Goal(0);  // in Red's mouth: Blue scores

@@ -22,10 +22,10 @@ void Kavor::Goal(std::int16_t Player) {
     Ball.Left = 3360;
     Ball.Top = 3480;
   }
-  RedPlayer.Left = 2040;
-  RedPlayer.Top = 3360;
-  BluePlayer.Left = 10320;
-  BluePlayer.Top = 3360;
+  RedPlayer.Left = kRedStart.left;
+  RedPlayer.Top = kRedStart.top;
+  BluePlayer.Left = kBlueStart.left;
+  BluePlayer.Top = kBlueStart.top;
   BallSpeedX = 0;
   BallSpeedY = 0;
 }

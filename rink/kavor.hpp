@@ -26,6 +26,14 @@ class Kavor final : public platform::Form {
   static constexpr float kClientWidth = 12720;  // twips: 848 pixels
   static constexpr float kClientHeight = 7440;  // twips: 496 pixels
 
+  // A figure's top-left corner in twips: the layout puts the figures there and `Goal` puts them back.
+  struct Place {
+    float left;
+    float top;
+  };
+  static constexpr Place kBlueStart{10320, 3360};
+  static constexpr Place kRedStart{2040, 3360};
+
   // Creates every element of the layout at its design place; `keys` answers the key-state query.
   explicit Kavor(platform::KeyQuery& keys);
 
@@ -91,8 +99,9 @@ class Kavor final : public platform::Form {
   void Collusion();
 
   static std::size_t NetSlot(int index);
+  // Gives `element` its layout values and names it for the platform.
   template <typename Element>
-  void Create(std::string_view name, Element& element, Element value);
+  static platform::ElementRef Create(std::string_view name, Element& element, Element value);
 
   platform::KeyQuery& keys_;
   std::array<Line, 29> net_{};

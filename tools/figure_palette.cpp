@@ -5,7 +5,7 @@ namespace tools {
 
 namespace {
 
-constexpr std::array<Rgb, kNamedColourCount> kNamedColours = {{
+constexpr std::array<Color, kNamedColourCount> kNamedColours = {{
     {173, 173, 189},  // canvas
     {82, 99, 214},    // Blue's team colour
     {255, 49, 0},     // Red's team colour

@@ -10,7 +10,7 @@
 
 namespace tools {
 
-using ColourTable = std::array<Rgb, 256>;
+using ColourTable = std::array<Color, 256>;
 
 std::vector<std::uint8_t> EncodeGif(const IndexedImage& image, const ColourTable& table);
 

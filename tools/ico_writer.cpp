@@ -11,19 +11,19 @@ constexpr std::uint32_t kIconDirBytes = 6;
 constexpr std::uint32_t kEntryBytes = 16;
 constexpr std::uint32_t kInfoHeaderBytes = 40;
 
-std::uint32_t RowBytes(int width, int bitsPerPixel) {
-  return static_cast<std::uint32_t>((width * bitsPerPixel + 31) / 32 * 4);
+std::uint32_t RowBytes(int width, int bits_per_pixel) {
+  return static_cast<std::uint32_t>((width * bits_per_pixel + 31) / 32 * 4);
 }
 
 // Packs rows bottom-up, most significant bits first, each row padded to 32 bits.
 template <typename Value>
-void PutPackedRows(std::vector<std::uint8_t>& out, const Raster<Value>& raster, int bitsPerPixel) {
+void PutPackedRows(std::vector<std::uint8_t>& out, const Raster<Value>& raster, int bits_per_pixel) {
   for (int y = raster.height - 1; y >= 0; --y) {
-    std::vector<std::uint8_t> row(RowBytes(raster.width, bitsPerPixel), 0);
+    std::vector<std::uint8_t> row(RowBytes(raster.width, bits_per_pixel), 0);
     for (int x = 0; x < raster.width; ++x) {
       const auto value = static_cast<unsigned>(raster.at(x, y));
-      const int bit = x * bitsPerPixel;
-      const int shift = 8 - bitsPerPixel - bit % 8;
+      const int bit = x * bits_per_pixel;
+      const int shift = 8 - bits_per_pixel - bit % 8;
       row[static_cast<std::size_t>(bit / 8)] |=
           static_cast<std::uint8_t>(value << static_cast<unsigned>(shift));
     }
@@ -34,28 +34,28 @@ void PutPackedRows(std::vector<std::uint8_t>& out, const Raster<Value>& raster, 
 std::vector<std::uint8_t> EncodeBitmap(const IconImage& image) {
   const int w = image.colours.width;
   const int h = image.colours.height;
-  const std::uint32_t xorBytes = RowBytes(w, image.bitsPerPixel) * static_cast<std::uint32_t>(h);
-  const std::uint32_t andBytes = RowBytes(w, 1) * static_cast<std::uint32_t>(h);
+  const std::uint32_t xor_bytes = RowBytes(w, image.bits_per_pixel) * static_cast<std::uint32_t>(h);
+  const std::uint32_t and_bytes = RowBytes(w, 1) * static_cast<std::uint32_t>(h);
 
   std::vector<std::uint8_t> out;
   PutU32(out, kInfoHeaderBytes);
   PutU32(out, static_cast<std::uint32_t>(w));
   PutU32(out, static_cast<std::uint32_t>(2 * h));  // colour bitmap and mask stacked
   PutU16(out, 1);
-  PutU16(out, static_cast<unsigned>(image.bitsPerPixel));
+  PutU16(out, static_cast<unsigned>(image.bits_per_pixel));
   PutU32(out, 0);
-  PutU32(out, xorBytes + andBytes);
-  PutU32(out, 0);
-  PutU32(out, 0);
+  PutU32(out, xor_bytes + and_bytes);
   PutU32(out, 0);
   PutU32(out, 0);
-  for (const Rgb& c : image.palette) {
+  PutU32(out, 0);
+  PutU32(out, 0);
+  for (const Color& c : image.palette) {
     PutU8(out, c.b);
     PutU8(out, c.g);
     PutU8(out, c.r);
     PutU8(out, 0);
   }
-  PutPackedRows(out, image.colours, image.bitsPerPixel);
+  PutPackedRows(out, image.colours, image.bits_per_pixel);
   PutPackedRows(out, image.mask, 1);
   return out;
 }
@@ -81,7 +81,7 @@ std::vector<std::uint8_t> EncodeIco(const std::vector<IconImage>& images) {
     PutU8(out, static_cast<unsigned>(image.palette.size()));
     PutU8(out, 0);   // reserved
     PutU16(out, 1);  // planes
-    PutU16(out, static_cast<unsigned>(image.bitsPerPixel));
+    PutU16(out, static_cast<unsigned>(image.bits_per_pixel));
     PutU32(out, static_cast<std::uint32_t>(bitmaps[i].size()));
     PutU32(out, offset);
     offset += static_cast<std::uint32_t>(bitmaps[i].size());

@@ -9,9 +9,9 @@
 namespace tools {
 
 struct IconImage {
-  int bitsPerPixel = 4;      // 1 or 4
-  std::vector<Rgb> palette;  // 2 or 16 entries
-  IndexedImage colours;      // entries of `palette`
+  int bits_per_pixel = 4;      // 1 or 4
+  std::vector<Color> palette;  // 2 or 16 entries
+  IndexedImage colours;        // entries of `palette`
   // 1 where the mask bit is set: the desktop's background shows through (or is inverted) there.
   IndexedImage mask;
 };

@@ -7,27 +7,27 @@ namespace tools {
 namespace {
 
 // The standard 16-colour table.
-const std::vector<Rgb> kSixteenColours = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
-                                          {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
-                                          {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
-                                          {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
-const std::vector<Rgb> kTwoColours = {{0, 0, 0}, {255, 255, 255}};
+const std::vector<Color> kSixteenColours = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                            {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                            {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                            {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+const std::vector<Color> kTwoColours = {{0, 0, 0}, {255, 255, 255}};
 
 enum Ink : std::uint8_t { kBlank, kBlack, kWhite, kCyan, kSilver, kGrey };
 
 // Where the drawing sits in an image of one size (pixels, both ends included).
 struct IconLayout {
   int size;
-  int paneLeft;
-  int paneRight;
-  int paneTop;     // top edge at the pane's left end
-  int paneBottom;  // bottom edge at the pane's left end
-  int stepWidth;   // the top and bottom edges fall one row every stepWidth pixels to the right
-  int cyanRows;
-  int wedgeLeft;
-  int wedgeTip;
-  int wedgeMiddle;  // the wedge's middle row; it spans two rows above and below at its base
-  int wedgeHalf;
+  int pane_left;
+  int pane_right;
+  int pane_top;     // top edge at the pane's left end
+  int pane_bottom;  // bottom edge at the pane's left end
+  int step_width;   // the top and bottom edges fall one row every step_width pixels to the right
+  int cyan_rows;
+  int wedge_left;
+  int wedge_tip;
+  int wedge_middle;  // the wedge's middle row; it spans two rows above and below at its base
+  int wedge_half;
 };
 
 constexpr IconLayout kLarge{32, 5, 22, 6, 23, 4, 2, 23, 28, 23, 2};
@@ -35,44 +35,44 @@ constexpr IconLayout kSmall{16, 2, 11, 3, 12, 4, 1, 12, 14, 11, 1};
 
 Raster<Ink> DrawInks(const IconLayout& l) {
   Raster<Ink> inks(l.size, l.size, kBlank);
-  for (int x = l.paneLeft; x <= l.paneRight; ++x) {
+  for (int x = l.pane_left; x <= l.pane_right; ++x) {
     // The outline's columns share the step of the pixel next to them inside the pane.
-    const int inner = std::min(std::max(x, l.paneLeft + 1), l.paneRight - 1);
-    const int drop = (inner - l.paneLeft - 1) / l.stepWidth;
-    const int top = l.paneTop + drop;
-    const int bottom = l.paneBottom + drop;
+    const int inner = std::min(std::max(x, l.pane_left + 1), l.pane_right - 1);
+    const int drop = (inner - l.pane_left - 1) / l.step_width;
+    const int top = l.pane_top + drop;
+    const int bottom = l.pane_bottom + drop;
     for (int y = top; y <= bottom; ++y) {
       Ink ink = kWhite;
-      if (x == l.paneLeft || x == l.paneRight || y == top || y == bottom) {
+      if (x == l.pane_left || x == l.pane_right || y == top || y == bottom) {
         ink = kBlack;
-      } else if (y <= top + l.cyanRows) {
+      } else if (y <= top + l.cyan_rows) {
         ink = kCyan;
-      } else if (y == top + l.cyanRows + 1) {
+      } else if (y == top + l.cyan_rows + 1) {
         ink = kSilver;
       }
       inks.at(x, y) = ink;
     }
   }
   // The wedge narrows from its base on the pane's right edge to its tip.
-  const int length = l.wedgeTip - l.wedgeLeft + 1;
-  for (int x = l.wedgeLeft; x <= l.wedgeTip; ++x) {
-    const int half = l.wedgeHalf - (x - l.wedgeLeft) * (l.wedgeHalf + 1) / length;
-    for (int y = l.wedgeMiddle - half; y <= l.wedgeMiddle + half; ++y) {
+  const int length = l.wedge_tip - l.wedge_left + 1;
+  for (int x = l.wedge_left; x <= l.wedge_tip; ++x) {
+    const int half = l.wedge_half - (x - l.wedge_left) * (l.wedge_half + 1) / length;
+    for (int y = l.wedge_middle - half; y <= l.wedge_middle + half; ++y) {
       inks.at(x, y) = kGrey;
     }
   }
   return inks;
 }
 
-IconImage Render(const Raster<Ink>& inks, bool twoColours) {
-  IconImage image{twoColours ? 1 : 4, twoColours ? kTwoColours : kSixteenColours,
+IconImage Render(const Raster<Ink>& inks, bool two_colours) {
+  IconImage image{two_colours ? 1 : 4, two_colours ? kTwoColours : kSixteenColours,
                   IndexedImage(inks.width, inks.height, 0), IndexedImage(inks.width, inks.height, 0)};
   for (int y = 0; y < inks.height; ++y) {
     for (int x = 0; x < inks.width; ++x) {
       const Ink ink = inks.at(x, y);
       image.mask.at(x, y) = ink == kBlank ? 1 : 0;
       std::uint8_t colour = 0;
-      if (twoColours) {
+      if (two_colours) {
         // White outside the drawing inverts the background on a two-colour display.
         colour = (ink == kBlank || ink == kWhite || ink == kCyan || ink == kSilver) ? 1 : 0;
       } else {

@@ -8,7 +8,7 @@ Raster<Rgba> IconToRgba(const IconImage& icon) {
   for (int y = 0; y < rgba.height; ++y) {
     for (int x = 0; x < rgba.width; ++x) {
       if (icon.mask.at(x, y) == 0) {
-        const Rgb& c = icon.palette[icon.colours.at(x, y)];
+        const Color& c = icon.palette[icon.colours.at(x, y)];
         rgba.at(x, y) = Rgba{c.r, c.g, c.b, 255};
       }
     }

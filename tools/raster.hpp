@@ -4,14 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/color.hpp"
+
 namespace tools {
 
-struct Rgb {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+using platform::Color;
 
 // Pixels row by row from the top-left, as the picture is seen.
 template <typename Pixel>
@@ -29,7 +26,7 @@ struct Raster {
   }
 };
 
-using RgbImage = Raster<Rgb>;
+using RgbImage = Raster<Color>;
 // Each pixel is an entry of a colour table kept beside the picture.
 using IndexedImage = Raster<std::uint8_t>;
 

@@ -12,21 +12,21 @@ namespace tools {
 
 namespace {
 
-constexpr Rgb Grey(int level) {
+constexpr Color Grey(int level) {
   const auto v = static_cast<std::uint8_t>(level);
-  return Rgb{v, v, v};
+  return Color{v, v, v};
 }
 
-constexpr Rgb kIceLight{160, 160, 164};
-constexpr Rgb kIceDark = Grey(153);
-constexpr Rgb kFringe = Grey(150);
-constexpr Rgb kWhite = Grey(255);
-constexpr Rgb kWhiteFleckCool = Grey(248);
-constexpr Rgb kWhiteFleckWarm{255, 251, 240};
-constexpr Rgb kLineLeftEdge = Grey(215);
-constexpr Rgb kLineRightEdge = Grey(192);
-constexpr Rgb kLineCoreDim = Grey(204);
-constexpr Rgb kLineEdgeDim = Grey(178);
+constexpr Color kIceLight{160, 160, 164};
+constexpr Color kIceDark = Grey(153);
+constexpr Color kFringe = Grey(150);
+constexpr Color kWhite = Grey(255);
+constexpr Color kWhiteFleckCool = Grey(248);
+constexpr Color kWhiteFleckWarm{255, 251, 240};
+constexpr Color kLineLeftEdge = Grey(215);
+constexpr Color kLineRightEdge = Grey(192);
+constexpr Color kLineCoreDim = Grey(204);
+constexpr Color kLineEdgeDim = Grey(178);
 // The ring's soft edge, from the ice side towards its white.
 constexpr std::array<int, 9> kRingEdgeGreys = {178, 192, 203, 204, 215, 221, 227, 234, 241};
 
@@ -85,7 +85,7 @@ double InnerSoftWidth(double angle) {
   return 1.0 + 1.4 * right * right + 0.4 * top * top;
 }
 
-Rgb SoftGrey(double depth, double width) {
+Color SoftGrey(double depth, double width) {
   const double share = std::clamp(depth / width, 0.0, 1.0);
   const double level = 178.0 + share * (241.0 - 178.0);
   const int* nearest = std::min_element(kRingEdgeGreys.begin(), kRingEdgeGreys.end(), [&](int a, int b) {
@@ -94,7 +94,7 @@ Rgb SoftGrey(double depth, double width) {
   return Grey(*nearest);
 }
 
-int Brightness(const Rgb& c) {
+int Brightness(const Color& c) {
   return c.r + c.g + c.b;
 }
 
@@ -121,7 +121,7 @@ RgbImage DrawIce(TinyRandom& random) {
   return ice;
 }
 
-Rgb WhiteWithFlecks(TinyRandom& random) {
+Color WhiteWithFlecks(TinyRandom& random) {
   const int roll = random.Between(0, 99);
   if (roll < kWhiteFleckPercent) {
     return kWhiteFleckCool;
@@ -133,7 +133,7 @@ Rgb WhiteWithFlecks(TinyRandom& random) {
 }
 
 // The centre line's colour in column x, or the ice's own pixel outside the line.
-Rgb LineColour(int x, int y, const Rgb& ice, TinyRandom& random) {
+Color LineColour(int x, int y, const Color& ice, TinyRandom& random) {
   if (x >= kCoreFirst && x <= kCoreLast) {
     return y < kDimRows ? kLineCoreDim : WhiteWithFlecks(random);
   }
@@ -157,16 +157,16 @@ bool InRingStroke(int x, int y) {
   return kRingOuter.Reach(x, y) < 1.0 && kRingHole.Reach(x, y) >= 1.0;
 }
 
-Rgb RingColour(int x, int y, TinyRandom& random) {
-  const double outerDepth = kRingOuter.RayDistance(x, y);
-  const double innerDepth = kRingHole.RayDistance(x, y);
-  const double outerSoft = OuterSoftWidth(kRingOuter.Angle(x, y));
-  const double innerSoft = InnerSoftWidth(kRingHole.Angle(x, y));
-  if (outerDepth <= outerSoft) {
-    return SoftGrey(outerDepth, outerSoft);
+Color RingColour(int x, int y, TinyRandom& random) {
+  const double outer_depth = kRingOuter.RayDistance(x, y);
+  const double inner_depth = kRingHole.RayDistance(x, y);
+  const double outer_soft = OuterSoftWidth(kRingOuter.Angle(x, y));
+  const double inner_soft = InnerSoftWidth(kRingHole.Angle(x, y));
+  if (outer_depth <= outer_soft) {
+    return SoftGrey(outer_depth, outer_soft);
   }
-  if (innerDepth <= innerSoft) {
-    return SoftGrey(innerDepth, innerSoft);
+  if (inner_depth <= inner_soft) {
+    return SoftGrey(inner_depth, inner_soft);
   }
   return WhiteWithFlecks(random);
 }
@@ -186,15 +186,15 @@ RgbImage DrawRink() {
   RgbImage rink = DrawIce(random);
   for (int y = 0; y < kRinkHeight; ++y) {
     for (int x = 0; x < kRinkWidth; ++x) {
-      Rgb& pixel = rink.at(x, y);
+      Color& pixel = rink.at(x, y);
       if (InRingFringe(x, y) && pixel == kIceLight && random.Chance(30)) {
         pixel = kFringe;
       }
-      const Rgb line = LineColour(x, y, pixel, random);
+      const Color line = LineColour(x, y, pixel, random);
       // Where the line crosses the ring the two whites merge: the lighter of the two shows.
       pixel = line;
       if (InRingStroke(x, y)) {
-        const Rgb ring = RingColour(x, y, random);
+        const Color ring = RingColour(x, y, random);
         if (Brightness(ring) > Brightness(pixel)) {
           pixel = ring;
         }

@@ -28,10 +28,10 @@ bool Oval::Covers(double x, double y) const {
 bool Stroke::Covers(double x, double y) const {
   const double vx = to_.x - from_.x;
   const double vy = to_.y - from_.y;
-  const double lengthSquared = vx * vx + vy * vy;
-  const double t = lengthSquared == 0.0
+  const double length_squared = vx * vx + vy * vy;
+  const double t = length_squared == 0.0
                        ? 0.0
-                       : std::clamp(((x - from_.x) * vx + (y - from_.y) * vy) / lengthSquared, 0.0, 1.0);
+                       : std::clamp(((x - from_.x) * vx + (y - from_.y) * vy) / length_squared, 0.0, 1.0);
   return std::hypot(x - (from_.x + t * vx), y - (from_.y + t * vy)) < radius_;
 }
 

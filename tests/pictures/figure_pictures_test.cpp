@@ -72,7 +72,7 @@ struct FigureCase {
   int width;
   int height;
   Colour team;
-  Colour otherTeam;
+  Colour other_team;
 };
 
 void PrintTo(const FigureCase& c, std::ostream* out) {
@@ -85,27 +85,27 @@ TEST_P(FigurePicture, IsOneWholeGif89aImageWithTheSharedColourTable) {
   const FigureCase& c = GetParam();
   const Gif& gif = c.gif();
   EXPECT_EQ(gif.signature, "GIF89a");
-  EXPECT_EQ(gif.imageCount, 1);
-  EXPECT_EQ(gif.extensionBlocks, 0) << "no extension block, so no transparent colour";
-  EXPECT_FALSE(gif.localColourTable);
-  EXPECT_EQ(gif.imageLeft, 0);
-  EXPECT_EQ(gif.imageTop, 0);
-  EXPECT_EQ(gif.imageWidth, c.width);
-  EXPECT_EQ(gif.imageHeight, c.height);
-  ASSERT_EQ(gif.colourTable.size(), 256U);
-  EXPECT_EQ(gif.colourTable, Blue().colourTable) << "both figures share one table";
+  EXPECT_EQ(gif.image_count, 1);
+  EXPECT_EQ(gif.extension_blocks, 0) << "no extension block, so no transparent colour";
+  EXPECT_FALSE(gif.local_colour_table);
+  EXPECT_EQ(gif.image_left, 0);
+  EXPECT_EQ(gif.image_top, 0);
+  EXPECT_EQ(gif.image_width, c.width);
+  EXPECT_EQ(gif.image_height, c.height);
+  ASSERT_EQ(gif.colour_table.size(), 256U);
+  EXPECT_EQ(gif.colour_table, Blue().colour_table) << "both figures share one table";
   for (std::size_t i = 0; i < 56; ++i) {
-    EXPECT_TRUE(PartColours().contains(gif.colourTable[i])) << "entry " << i;
+    EXPECT_TRUE(PartColours().contains(gif.colour_table[i])) << "entry " << i;
   }
   for (std::size_t i = 56; i < 256; ++i) {
-    EXPECT_EQ(gif.colourTable[i], kBlack) << "entry " << i;
+    EXPECT_EQ(gif.colour_table[i], kBlack) << "entry " << i;
   }
-  const auto tableHas = [&](const Colour& colour) {
-    return std::find(gif.colourTable.begin(), gif.colourTable.begin() + 56, colour) !=
-           gif.colourTable.begin() + 56;
+  const auto table_has = [&](const Colour& colour) {
+    return std::find(gif.colour_table.begin(), gif.colour_table.begin() + 56, colour) !=
+           gif.colour_table.begin() + 56;
   };
-  EXPECT_TRUE(tableHas(kTeamBlue));
-  EXPECT_TRUE(tableHas(kTeamRed));
+  EXPECT_TRUE(table_has(kTeamBlue));
+  EXPECT_TRUE(table_has(kTeamRed));
 }
 
 TEST_P(FigurePicture, UsesEntriesUpTo54AndOnlyItsOwnTeamColour) {
@@ -118,7 +118,7 @@ TEST_P(FigurePicture, UsesEntriesUpTo54AndOnlyItsOwnTeamColour) {
     }
   }
   EXPECT_TRUE(used.contains(c.team));
-  EXPECT_FALSE(used.contains(c.otherTeam));
+  EXPECT_FALSE(used.contains(c.other_team));
   for (const Colour& colour : used) {
     EXPECT_TRUE(PartColours().contains(colour));
   }
@@ -159,7 +159,7 @@ TEST(BlueFigure, DrawingFillsItsBoxWithCanvasAllAround) {
 struct PartCase {
   const char* name;
   std::set<Colour> colours;
-  int bandLeft, bandRight, bandTop, bandBottom;
+  int band_left, band_right, band_top, band_bottom;
   int left, right, top, bottom;  // the part's box
 };
 
@@ -176,8 +176,8 @@ TEST_P(BluePart, LiesInItsBox) {
   int right = -1;
   int top = 129;
   int bottom = -1;
-  for (int y = p.bandTop; y <= p.bandBottom; ++y) {
-    for (int x = p.bandLeft; x <= p.bandRight; ++x) {
+  for (int y = p.band_top; y <= p.band_bottom; ++y) {
+    for (int x = p.band_left; x <= p.band_right; ++x) {
       if (p.colours.contains(Blue().ColourAt(x, y))) {
         left = std::min(left, x);
         right = std::max(right, x);
@@ -240,24 +240,24 @@ TEST(BlueFigure, HeadWithHelmetAndCageSpansItsBox) {
 }
 
 TEST(BlueFigure, FaceLooksLeftBehindItsCage) {
-  int cageLeft = 64;
-  int faceLeft = 64;
-  int helmetRight = -1;
+  int cage_left = 64;
+  int face_left = 64;
+  int helmet_right = -1;
   for (int y = 39; y <= 66; ++y) {
     for (int x = 0; x <= 27; ++x) {
       const Colour& c = Blue().ColourAt(x, y);
-      cageLeft = kCage.contains(c) ? std::min(cageLeft, x) : cageLeft;
-      faceLeft = kFace.contains(c) ? std::min(faceLeft, x) : faceLeft;
-      helmetRight = c == kTeamBlue && y < 60 ? std::max(helmetRight, x) : helmetRight;
+      cage_left = kCage.contains(c) ? std::min(cage_left, x) : cage_left;
+      face_left = kFace.contains(c) ? std::min(face_left, x) : face_left;
+      helmet_right = c == kTeamBlue && y < 60 ? std::max(helmet_right, x) : helmet_right;
     }
   }
-  EXPECT_LE(cageLeft, faceLeft);
-  EXPECT_LE(faceLeft, 6);
-  EXPECT_GE(helmetRight, 24) << "the helmet covers the back of the head";
+  EXPECT_LE(cage_left, face_left);
+  EXPECT_LE(face_left, 6);
+  EXPECT_GE(helmet_right, 24) << "the helmet covers the back of the head";
 }
 
 TEST(BlueFigure, ShaftRunsFromTheBladeThroughBothHandsToItsEnd) {
-  const auto woodInRows = [](int top, int bottom, int left, int right) {
+  const auto wood_in_rows = [](int top, int bottom, int left, int right) {
     for (int y = top; y <= bottom; ++y) {
       for (int x = left; x <= right; ++x) {
         if (kWood.contains(Blue().ColourAt(x, y))) {
@@ -267,72 +267,72 @@ TEST(BlueFigure, ShaftRunsFromTheBladeThroughBothHandsToItsEnd) {
     }
     return false;
   };
-  EXPECT_TRUE(woodInRows(29, 38, 40, 58)) << "between the blade and the upper hand";
-  EXPECT_TRUE(woodInRows(57, 62, 30, 50)) << "between the hands";
-  EXPECT_TRUE(woodInRows(81, 88, 26, 36)) << "below the lower hand";
+  EXPECT_TRUE(wood_in_rows(29, 38, 40, 58)) << "between the blade and the upper hand";
+  EXPECT_TRUE(wood_in_rows(57, 62, 30, 50)) << "between the hands";
+  EXPECT_TRUE(wood_in_rows(81, 88, 26, 36)) << "below the lower hand";
   int lowest = -1;
-  int lowestX = -1;
+  int lowest_x = -1;
   for (int y = 29; y < 129; ++y) {
     for (int x = 0; x < 64; ++x) {
       if (kWood.contains(Blue().ColourAt(x, y))) {
         lowest = y;
-        lowestX = x;
+        lowest_x = x;
       }
     }
   }
   EXPECT_NEAR(lowest, 86, 2);
-  EXPECT_NEAR(lowestX, 30, 2);
+  EXPECT_NEAR(lowest_x, 30, 2);
 }
 
 TEST(BlueFigure, PlayerIsOutlinedInBlackInsideAPeachHalo) {
   constexpr std::array<std::array<int, 2>, 4> kSides = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
-  const auto colourAt = [](int x, int y) {
+  const auto colour_at = [](int x, int y) {
     return x >= 0 && y >= 0 && x < 64 && y < 129 ? Blue().ColourAt(x, y) : kCanvas;
   };
   int edge = 0;
   for (int y = 0; y < 129; ++y) {
     for (int x = 0; x < 64; ++x) {
-      if (!IsPlayer(colourAt(x, y))) {
+      if (!IsPlayer(colour_at(x, y))) {
         continue;
       }
       for (const auto& [dx, dy] : kSides) {
-        if (IsPlayer(colourAt(x + dx, y + dy))) {
+        if (IsPlayer(colour_at(x + dx, y + dy))) {
           continue;
         }
         ++edge;
-        EXPECT_EQ(colourAt(x, y), kBlack) << "outline at " << x << "," << y;
+        EXPECT_EQ(colour_at(x, y), kBlack) << "outline at " << x << "," << y;
         // Two halo pixels at least before the canvas, unless the picture's edge or the player comes first.
         for (int step = 1; step <= 2; ++step) {
           const int hx = x + step * dx;
           const int hy = y + step * dy;
-          if (hx < 0 || hy < 0 || hx >= 64 || hy >= 129 || IsPlayer(colourAt(hx, hy))) {
+          if (hx < 0 || hy < 0 || hx >= 64 || hy >= 129 || IsPlayer(colour_at(hx, hy))) {
             break;
           }
-          EXPECT_TRUE(kHalo.contains(colourAt(hx, hy))) << "halo at " << hx << "," << hy;
+          EXPECT_TRUE(kHalo.contains(colour_at(hx, hy))) << "halo at " << hx << "," << hy;
         }
       }
     }
   }
   EXPECT_GT(edge, 200);
-  std::set<Colour> haloUsed;
+  std::set<Colour> halo_used;
   for (int y = 0; y < 129; ++y) {
     for (int x = 0; x < 64; ++x) {
-      if (kHalo.contains(colourAt(x, y))) {
-        haloUsed.insert(colourAt(x, y));
+      if (kHalo.contains(colour_at(x, y))) {
+        halo_used.insert(colour_at(x, y));
       }
     }
   }
-  EXPECT_EQ(haloUsed, kHalo) << "the halo with its paler outside and darker inside";
+  EXPECT_EQ(halo_used, kHalo) << "the halo with its paler outside and darker inside";
   // The halo's own peach lies within 3 pixels of the player.
   for (int y = 0; y < 129; ++y) {
     for (int x = 0; x < 64; ++x) {
-      if (colourAt(x, y) != Colour{247, 206, 156}) {
+      if (colour_at(x, y) != Colour{247, 206, 156}) {
         continue;
       }
       bool near = false;
       for (int dy = -3; dy <= 3; ++dy) {
         for (int dx = -3; dx <= 3; ++dx) {
-          near = near || IsPlayer(colourAt(x + dx, y + dy));
+          near = near || IsPlayer(colour_at(x + dx, y + dy));
         }
       }
       EXPECT_TRUE(near) << "peach far from the player at " << x << "," << y;

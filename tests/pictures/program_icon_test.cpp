@@ -33,10 +33,10 @@ struct IconCase {
   const char* name;
   std::size_t index;
   int size;
-  int bitsPerPixel;
-  int paneLeft, paneRight, paneTop, paneBottom;
-  int wedgeLeft, wedgeRight, wedgeTop, wedgeBottom;
-  bool twoColours;
+  int bits_per_pixel;
+  int pane_left, pane_right, pane_top, pane_bottom;
+  int wedge_left, wedge_right, wedge_top, wedge_bottom;
+  bool two_colours;
 };
 
 class ProgramIconImage : public testing::TestWithParam<IconCase> {
@@ -58,16 +58,16 @@ TEST_P(ProgramIconImage, HasItsPlaceSizeDepthAndColourTable) {
   const IconEntry& image = Image();
   EXPECT_EQ(image.width, c.size);
   EXPECT_EQ(image.height, c.size);
-  EXPECT_EQ(image.colourCount, 1 << c.bitsPerPixel);
+  EXPECT_EQ(image.colour_count, 1 << c.bits_per_pixel);
   EXPECT_EQ(image.planes, 1);
-  EXPECT_EQ(image.bitsPerPixel, c.bitsPerPixel);
-  EXPECT_EQ(image.headerWidth, c.size);
-  EXPECT_EQ(image.headerHeight, 2 * c.size) << "colour bitmap and 1-bit mask";
-  EXPECT_EQ(image.headerBitsPerPixel, c.bitsPerPixel);
-  const std::uint32_t colourRow = (c.size * c.bitsPerPixel + 31) / 32 * 4;
-  const std::uint32_t maskRow = (c.size + 31) / 32 * 4;
-  EXPECT_EQ(image.bytes, 40 + 4 * (1U << c.bitsPerPixel) + (colourRow + maskRow) * c.size);
-  if (c.twoColours) {
+  EXPECT_EQ(image.bits_per_pixel, c.bits_per_pixel);
+  EXPECT_EQ(image.header_width, c.size);
+  EXPECT_EQ(image.header_height, 2 * c.size) << "colour bitmap and 1-bit mask";
+  EXPECT_EQ(image.header_bits_per_pixel, c.bits_per_pixel);
+  const std::uint32_t colour_row = (c.size * c.bits_per_pixel + 31) / 32 * 4;
+  const std::uint32_t mask_row = (c.size + 31) / 32 * 4;
+  EXPECT_EQ(image.bytes, 40 + 4 * (1U << c.bits_per_pixel) + (colour_row + mask_row) * c.size);
+  if (c.two_colours) {
     EXPECT_EQ(image.palette, (std::vector<Colour>{kBlack, kWhite}));
   } else {
     EXPECT_EQ(image.palette, kStandardSixteen);
@@ -76,34 +76,34 @@ TEST_P(ProgramIconImage, HasItsPlaceSizeDepthAndColourTable) {
 
 TEST_P(ProgramIconImage, OutsideTheDrawingTheMaskIsSetOverBlackOrWhite) {
   const IconCase& c = GetParam();
-  int drawnLeft = c.size;
-  int drawnRight = -1;
-  int drawnTop = c.size;
-  int drawnBottom = -1;
+  int drawn_left = c.size;
+  int drawn_right = -1;
+  int drawn_top = c.size;
+  int drawn_bottom = -1;
   for (int y = 0; y < c.size; ++y) {
     for (int x = 0; x < c.size; ++x) {
       if (Drawn(x, y)) {
-        drawnLeft = std::min(drawnLeft, x);
-        drawnRight = std::max(drawnRight, x);
-        drawnTop = std::min(drawnTop, y);
-        drawnBottom = std::max(drawnBottom, y);
+        drawn_left = std::min(drawn_left, x);
+        drawn_right = std::max(drawn_right, x);
+        drawn_top = std::min(drawn_top, y);
+        drawn_bottom = std::max(drawn_bottom, y);
       } else {
-        EXPECT_EQ(Image().ColourAt(x, y), c.twoColours ? kWhite : kBlack) << x << "," << y;
+        EXPECT_EQ(Image().ColourAt(x, y), c.two_colours ? kWhite : kBlack) << x << "," << y;
       }
     }
   }
-  EXPECT_EQ(drawnLeft, c.paneLeft);
-  EXPECT_EQ(drawnRight, c.wedgeRight);
-  EXPECT_EQ(drawnTop, c.paneTop);
-  EXPECT_EQ(drawnBottom, c.paneBottom);
+  EXPECT_EQ(drawn_left, c.pane_left);
+  EXPECT_EQ(drawn_right, c.wedge_right);
+  EXPECT_EQ(drawn_top, c.pane_top);
+  EXPECT_EQ(drawn_bottom, c.pane_bottom);
 }
 
 TEST_P(ProgramIconImage, PaneIsOutlinedWhiteWithStripsAndFallsToTheRight) {
   const IconCase& c = GetParam();
-  int previousTop = -1;
-  int previousBottom = -1;
+  int previous_top = -1;
+  int previous_bottom = -1;
   std::vector<int> tops;
-  for (int x = c.paneLeft; x <= c.paneRight; ++x) {
+  for (int x = c.pane_left; x <= c.pane_right; ++x) {
     int top = -1;
     int bottom = -1;
     for (int y = 0; y < c.size; ++y) {
@@ -113,19 +113,19 @@ TEST_P(ProgramIconImage, PaneIsOutlinedWhiteWithStripsAndFallsToTheRight) {
       }
     }
     ASSERT_GE(top, 0) << "column " << x;
-    if (x > c.paneRight - 1 || x < c.paneLeft + 1) {
+    if (x > c.pane_right - 1 || x < c.pane_left + 1) {
       continue;
     }
     tops.push_back(top);
     EXPECT_EQ(Image().ColourAt(x, top), kBlack) << "top edge at " << x;
     EXPECT_EQ(Image().ColourAt(x, bottom), kBlack) << "bottom edge at " << x;
-    EXPECT_EQ(Image().ColourAt(x, top + 1), c.twoColours ? kWhite : kCyan) << "strip at " << x;
+    EXPECT_EQ(Image().ColourAt(x, top + 1), c.two_colours ? kWhite : kCyan) << "strip at " << x;
     EXPECT_EQ(Image().ColourAt(x, bottom - 1), kWhite) << "pane at " << x;
-    EXPECT_GE(top, previousTop) << "the top edge falls to the right";
-    EXPECT_GE(bottom, previousBottom) << "the bottom edge falls to the right";
-    previousTop = top;
-    previousBottom = bottom;
-    if (!c.twoColours) {
+    EXPECT_GE(top, previous_top) << "the top edge falls to the right";
+    EXPECT_GE(bottom, previous_bottom) << "the bottom edge falls to the right";
+    previous_top = top;
+    previous_bottom = bottom;
+    if (!c.two_colours) {
       // Below the cyan rows comes one silver row, then white.
       int y = top + 1;
       while (Image().ColourAt(x, y) == kCyan) {
@@ -136,35 +136,35 @@ TEST_P(ProgramIconImage, PaneIsOutlinedWhiteWithStripsAndFallsToTheRight) {
     }
   }
   EXPECT_GT(tops.back(), tops.front());
-  for (int y = c.paneTop; y <= c.paneBottom; ++y) {
-    if (Drawn(c.paneLeft, y)) {
-      EXPECT_EQ(Image().ColourAt(c.paneLeft, y), kBlack) << "left edge at " << y;
+  for (int y = c.pane_top; y <= c.pane_bottom; ++y) {
+    if (Drawn(c.pane_left, y)) {
+      EXPECT_EQ(Image().ColourAt(c.pane_left, y), kBlack) << "left edge at " << y;
     }
   }
 }
 
 TEST_P(ProgramIconImage, WedgePointsRightFromTheLowerRightEdge) {
   const IconCase& c = GetParam();
-  int previousHeight = c.size;
-  for (int x = c.wedgeLeft; x <= c.wedgeRight; ++x) {
+  int previous_height = c.size;
+  for (int x = c.wedge_left; x <= c.wedge_right; ++x) {
     int height = 0;
     for (int y = 0; y < c.size; ++y) {
       if (!Drawn(x, y)) {
         continue;
       }
       ++height;
-      EXPECT_GE(y, c.wedgeTop);
-      EXPECT_LE(y, c.wedgeBottom);
-      EXPECT_EQ(Image().ColourAt(x, y), c.twoColours ? kBlack : kGrey) << x << "," << y;
+      EXPECT_GE(y, c.wedge_top);
+      EXPECT_LE(y, c.wedge_bottom);
+      EXPECT_EQ(Image().ColourAt(x, y), c.two_colours ? kBlack : kGrey) << x << "," << y;
     }
     EXPECT_GT(height, 0) << "column " << x;
-    EXPECT_LE(height, previousHeight) << "the wedge narrows towards its tip";
-    previousHeight = height;
-    if (x == c.wedgeLeft) {
-      EXPECT_EQ(height, c.wedgeBottom - c.wedgeTop + 1);
+    EXPECT_LE(height, previous_height) << "the wedge narrows towards its tip";
+    previous_height = height;
+    if (x == c.wedge_left) {
+      EXPECT_EQ(height, c.wedge_bottom - c.wedge_top + 1);
     }
   }
-  EXPECT_EQ(previousHeight, 1) << "a pointed tip";
+  EXPECT_EQ(previous_height, 1) << "a pointed tip";
 }
 
 // The 32 x 32 pane's top edge: four steps of 4 pixels, one row each.

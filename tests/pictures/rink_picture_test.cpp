@@ -48,8 +48,8 @@ bool InLineBand(int x) {
 
 TEST(RinkPictureStoredForm, IsAnUncompressed24BitBottomUpBitmapWithoutColourTable) {
   const auto bytes = assets::RinkPicture();
-  const std::uint32_t rowBytes = (kWidth * 3 + 3) / 4 * 4;
-  ASSERT_EQ(bytes.size(), 54 + rowBytes * kHeight);
+  const std::uint32_t row_bytes = (kWidth * 3 + 3) / 4 * 4;
+  ASSERT_EQ(bytes.size(), 54 + row_bytes * kHeight);
   EXPECT_EQ(bytes[0], 'B');
   EXPECT_EQ(bytes[1], 'M');
   EXPECT_EQ(assets::ReadU32(bytes, 2), bytes.size());
@@ -73,9 +73,9 @@ TEST(RinkPicture, HoldsExactlyFifteenGreysAndNearWhites) {
 
 // Plain ice: away from the line band and the ring with its fringe.
 bool IsPlainIce(int x, int y) {
-  const bool nearLine = x >= 400 && x <= 432;
-  const bool nearRing = x >= 285 && x <= 550 && y >= 160 && y <= 334;
-  return !nearLine && !nearRing;
+  const bool near_line = x >= 400 && x <= 432;
+  const bool near_ring = x >= 285 && x <= 550 && y >= 160 && y <= 334;
+  return !near_line && !near_ring;
 }
 
 TEST(RinkPicture, IceIsThreeQuartersLightGreyOneQuarterDarkSpreadEvenly) {
@@ -83,23 +83,23 @@ TEST(RinkPicture, IceIsThreeQuartersLightGreyOneQuarterDarkSpreadEvenly) {
   constexpr int kTilesDown = 5;
   std::array<std::array<int, kTilesDown>, kTilesAcross> light{};
   std::array<std::array<int, kTilesDown>, kTilesAcross> all{};
-  long lightTotal = 0;
-  long darkTotal = 0;
+  long light_total = 0;
+  long dark_total = 0;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       const Colour& c = Rink().at(x, y);
-      lightTotal += c == kIceLight ? 1 : 0;
-      darkTotal += c == kIceDark ? 1 : 0;
+      light_total += c == kIceLight ? 1 : 0;
+      dark_total += c == kIceDark ? 1 : 0;
       if (IsPlainIce(x, y)) {
         ASSERT_TRUE(c == kIceLight || c == kIceDark) << "a mark at " << x << "," << y;
-        auto& tileLight = light[static_cast<std::size_t>(x * kTilesAcross / kWidth)];
-        auto& tileAll = all[static_cast<std::size_t>(x * kTilesAcross / kWidth)];
-        tileLight[static_cast<std::size_t>(y * kTilesDown / kHeight)] += c == kIceLight ? 1 : 0;
-        tileAll[static_cast<std::size_t>(y * kTilesDown / kHeight)] += 1;
+        auto& tile_light = light[static_cast<std::size_t>(x * kTilesAcross / kWidth)];
+        auto& tile_all = all[static_cast<std::size_t>(x * kTilesAcross / kWidth)];
+        tile_light[static_cast<std::size_t>(y * kTilesDown / kHeight)] += c == kIceLight ? 1 : 0;
+        tile_all[static_cast<std::size_t>(y * kTilesDown / kHeight)] += 1;
       }
     }
   }
-  EXPECT_NEAR(static_cast<double>(lightTotal) / static_cast<double>(lightTotal + darkTotal), 0.75, 0.02);
+  EXPECT_NEAR(static_cast<double>(light_total) / static_cast<double>(light_total + dark_total), 0.75, 0.02);
   int tiles = 0;
   for (int tx = 0; tx < kTilesAcross; ++tx) {
     for (int ty = 0; ty < kTilesDown; ++ty) {
@@ -125,14 +125,14 @@ TEST(RinkPicture, DarkFlecksAreBuiltOfBlocksAtLeastTwoPixelsEachWay) {
       if (!IsPlainIce(x, y) || !dark(x, y)) {
         continue;
       }
-      bool inSquare = false;
+      bool in_square = false;
       for (int dy = -1; dy <= 0; ++dy) {
         for (int dx = -1; dx <= 0; ++dx) {
-          inSquare = inSquare || (dark(x + dx, y + dy) && dark(x + dx + 1, y + dy) &&
-                                  dark(x + dx, y + dy + 1) && dark(x + dx + 1, y + dy + 1));
+          in_square = in_square || (dark(x + dx, y + dy) && dark(x + dx + 1, y + dy) &&
+                                    dark(x + dx, y + dy + 1) && dark(x + dx + 1, y + dy + 1));
         }
       }
-      single += inSquare ? 0 : 1;
+      single += in_square ? 0 : 1;
     }
   }
   EXPECT_EQ(single, 0) << "dark pixels that lie in no 2 x 2 dark square";
@@ -141,8 +141,8 @@ TEST(RinkPicture, DarkFlecksAreBuiltOfBlocksAtLeastTwoPixelsEachWay) {
 struct MarkCase {
   const char* what;
   int y;
-  int firstX;
-  int lastX;
+  int first_x;
+  int last_x;
   std::set<Colour> allowed;
 };
 
@@ -150,7 +150,7 @@ class RinkMarks : public testing::TestWithParam<MarkCase> {};
 
 TEST_P(RinkMarks, ColumnsOfARowHoldTheirColours) {
   const MarkCase& m = GetParam();
-  for (int x = m.firstX; x <= m.lastX; ++x) {
+  for (int x = m.first_x; x <= m.last_x; ++x) {
     EXPECT_TRUE(m.allowed.contains(Rink().at(x, m.y))) << m.what << " at " << x << "," << m.y;
   }
 }
@@ -195,10 +195,10 @@ TEST(RinkPicture, LeftStripHasBothItsGreysAndTheLineHasBothFleckColours) {
   }
   EXPECT_GT(strip[kFringe], 0);
   EXPECT_GT(strip[kIceDark], 0);
-  const int coreCount = 9 * (kHeight - 2);
+  const int core_count = 9 * (kHeight - 2);
   EXPECT_GT(core[Grey(248)], 0);
   EXPECT_GT(core[kWarmFleck], 0);
-  EXPECT_LT(core[Grey(248)] + core[kWarmFleck], coreCount / 10) << "only a few flecks";
+  EXPECT_LT(core[Grey(248)] + core[kWarmFleck], core_count / 10) << "only a few flecks";
 }
 
 struct Box {
@@ -253,9 +253,9 @@ TEST(RinkPicture, RingHoleIsSurfaceAndSpansItsBox) {
 
 struct StrokeCase {
   const char* side;
-  bool alongRow;  // the run is read along a row (true) or down a column
-  int line;       // that row or column
-  int outer;      // the run's first and last pixel, outer edge first
+  bool along_row;  // the run is read along a row (true) or down a column
+  int line;        // that row or column
+  int outer;       // the run's first and last pixel, outer edge first
   int inner;
 };
 
@@ -263,7 +263,9 @@ class RingStroke : public testing::TestWithParam<StrokeCase> {};
 
 TEST_P(RingStroke, RunsFromTheOuterEdgeToTheHole) {
   const StrokeCase& s = GetParam();
-  const auto at = [&](int along) { return s.alongRow ? Rink().at(along, s.line) : Rink().at(s.line, along); };
+  const auto at = [&](int along) {
+    return s.along_row ? Rink().at(along, s.line) : Rink().at(s.line, along);
+  };
   const int step = s.inner > s.outer ? 1 : -1;
   EXPECT_TRUE(IsSurface(at(s.outer - step))) << s.side << ": ice just outside";
   for (int p = s.outer; p != s.inner + step; p += step) {
@@ -279,11 +281,11 @@ INSTANTIATE_TEST_SUITE_P(Thickness, RingStroke,
                                          StrokeCase{"bottom, 7 pixels", false, 404, 327, 321}));
 
 // Length of the white part of the stroke where a row or column crosses it between `from` and `to`.
-int WhiteRun(bool alongRow, int line, int from, int to) {
+int WhiteRun(bool along_row, int line, int from, int to) {
   int whites = 0;
   const int step = to > from ? 1 : -1;
   for (int p = from; p != to; p += step) {
-    const Colour& c = alongRow ? Rink().at(p, line) : Rink().at(line, p);
+    const Colour& c = along_row ? Rink().at(p, line) : Rink().at(line, p);
     whites += IsWhite(c) ? 1 : 0;
   }
   return whites;
@@ -291,9 +293,9 @@ int WhiteRun(bool alongRow, int line, int from, int to) {
 
 struct WhiteCase {
   const char* side;
-  bool alongRow;
-  int firstLine;
-  int lastLine;
+  bool along_row;
+  int first_line;
+  int last_line;
   int from;
   int to;
   int fewest;
@@ -304,8 +306,8 @@ class RingWhites : public testing::TestWithParam<WhiteCase> {};
 
 TEST_P(RingWhites, WhitePartOfTheStrokeHasItsWidth) {
   const WhiteCase& w = GetParam();
-  for (int line = w.firstLine; line <= w.lastLine; ++line) {
-    const int whites = WhiteRun(w.alongRow, line, w.from, w.to);
+  for (int line = w.first_line; line <= w.last_line; ++line) {
+    const int whites = WhiteRun(w.along_row, line, w.from, w.to);
     EXPECT_GE(whites, w.fewest) << w.side << " at " << line;
     EXPECT_LE(whites, w.most) << w.side << " at " << line;
   }
@@ -354,28 +356,28 @@ std::array<double, 4> FitEllipse(const std::vector<std::array<double, 2>>& point
 TEST(RinkPicture, StrokeMiddleFollowsTheRingsEllipse) {
   // Middle points of the stroke's runs, in pixel-edge coordinates, left and right of the line.
   std::vector<std::array<double, 2>> middles;
-  const auto addRuns = [&](bool alongRow, int line, int from, int to) {
+  const auto add_runs = [&](bool along_row, int line, int from, int to) {
     int start = -1;
     for (int p = from; p <= to; ++p) {
-      const bool ring = alongRow ? IsRing(p, line) : IsRing(line, p);
+      const bool ring = along_row ? IsRing(p, line) : IsRing(line, p);
       if (ring && start < 0) {
         start = p;
       }
       if (!ring && start >= 0) {
         const double mid = (start + p) / 2.0;
-        middles.push_back(alongRow ? std::array<double, 2>{mid, line + 0.5}
-                                   : std::array<double, 2>{line + 0.5, mid});
+        middles.push_back(along_row ? std::array<double, 2>{mid, line + 0.5}
+                                    : std::array<double, 2>{line + 0.5, mid});
         start = -1;
       }
     }
   };
   for (int y = 200; y <= 295; ++y) {
-    addRuns(true, y, 285, 404);
-    addRuns(true, y, 428, 550);
+    add_runs(true, y, 285, 404);
+    add_runs(true, y, 428, 550);
   }
   for (int x = 300; x <= 530; ++x) {
     if (!InLineBand(x)) {
-      addRuns(false, x, 160, 335);
+      add_runs(false, x, 160, 335);
     }
   }
   const auto [a, b, c, d] = FitEllipse(middles);
@@ -396,14 +398,14 @@ TEST(RinkPicture, DarkerFringeLiesOnlyBesideTheLineAndTheRing) {
       if (Rink().at(x, y) != kFringe || (x >= 405 && x <= 408)) {
         continue;
       }
-      bool nearRing = false;
-      for (int dy = -5; dy <= 5 && !nearRing; ++dy) {
-        for (int dx = -5; dx <= 5 && !nearRing; ++dx) {
-          nearRing =
+      bool near_ring = false;
+      for (int dy = -5; dy <= 5 && !near_ring; ++dy) {
+        for (int dx = -5; dx <= 5 && !near_ring; ++dx) {
+          near_ring =
               x + dx >= 0 && x + dx < kWidth && y + dy >= 0 && y + dy < kHeight && IsRing(x + dx, y + dy);
         }
       }
-      ASSERT_TRUE(nearRing) << "fringe far from the ring at " << x << "," << y;
+      ASSERT_TRUE(near_ring) << "fringe far from the ring at " << x << "," << y;
       const double ex = (x + 0.5 - 417.5) / 120.0;
       const double ey = (y + 0.5 - 247.5) / 77.0;
       (ex * ex + ey * ey > 1 ? outside : inside) += 1;

@@ -58,7 +58,6 @@ TEST(FormSnapshot, SeesEveryValueAHandlerCanChange) {
       {"an alignment", [](rink::Kavor& k) { k.BlueS.Alignment = platform::Alignment::Right; }},
       {"a picture", [](rink::Kavor& k) { k.RedPlayer.Picture = platform::Picture::BlueFigure; }},
       {"a stretch", [](rink::Kavor& k) { k.RedPlayer.Stretch = !k.RedPlayer.Stretch; }},
-      {"a shape", [](rink::Kavor& k) { k.Ball.Shape = platform::ShapeKind::Rectangle; }},
       {"a fill", [](rink::Kavor& k) { k.Ball.FillStyle = platform::FillStyle::Transparent; }},
       {"a line's end", [](rink::Kavor& k) { k.Net(3).X2 -= 15; }},
       {"a line's colour",

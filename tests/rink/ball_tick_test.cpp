@@ -33,41 +33,41 @@ const char* NameOf(Action action) {
 
 class BallTickTest : public ::testing::Test {
  protected:
-  void SetUp() override { kavor.Load(); }
+  void SetUp() override { kavor_.Load(); }
 
   void Place(float left, float top, std::int16_t dir_x, std::int16_t dir_y, std::int16_t speed_x,
              std::int16_t speed_y) {
-    kavor.Ball.Move(left, top);
-    kavor.BallDirX = dir_x;
-    kavor.BallDirY = dir_y;
-    kavor.BallSpeedX = speed_x;
-    kavor.BallSpeedY = speed_y;
+    kavor_.Ball.Move(left, top);
+    kavor_.BallDirX = dir_x;
+    kavor_.BallDirY = dir_y;
+    kavor_.BallSpeedX = speed_x;
+    kavor_.BallSpeedY = speed_y;
   }
 
   // One ball tick on a resting ball with both directions +1; what it did.
   Action TickAtRest(float left, float top) {
     Place(left, top, 1, 1, 0, 0);
     VANTOREL_GCC12_FALSE_RESTRICT_BEGIN
-    kavor.RedS.Text = "0";
-    kavor.BlueS.Text = "0";
+    kavor_.RedS.Text = "0";
+    kavor_.BlueS.Text = "0";
     VANTOREL_GCC12_FALSE_RESTRICT_END
-    kavor.tmrBallMove_Timer();
-    if (kavor.RedS.Text != "0") {
+    kavor_.tmrBallMove_Timer();
+    if (kavor_.RedS.Text != "0") {
       return Action::RedScores;
     }
-    if (kavor.BlueS.Text != "0") {
+    if (kavor_.BlueS.Text != "0") {
       return Action::BlueScores;
     }
-    const bool reversed_x = kavor.BallDirX != 1;
-    const bool reversed_y = kavor.BallDirY != 1;
+    const bool reversed_x = kavor_.BallDirX != 1;
+    const bool reversed_y = kavor_.BallDirY != 1;
     if (reversed_x) {
       return reversed_y ? Action::ReverseBoth : Action::ReverseX;
     }
     return reversed_y ? Action::ReverseY : Action::None;
   }
 
-  platform::KeyState keys;
-  rink::Kavor kavor{keys};
+  platform::KeyState keys_;
+  rink::Kavor kavor_{keys_};
 };
 
 TEST_F(BallTickTest, OneTickAtRest) {
@@ -125,11 +125,11 @@ TEST_F(BallTickTest, OneTickAtRest) {
     SCOPED_TRACE(testing::Message() << c.left << "," << c.top);
     EXPECT_STREQ(NameOf(TickAtRest(c.left, c.top)), NameOf(c.action));
     if (c.action == Action::RedScores || c.action == Action::BlueScores) {
-      EXPECT_EQ(kavor.Ball.Left, c.action == Action::RedScores ? 9360 : 3360);
-      EXPECT_EQ(kavor.Ball.Top, 3480);
+      EXPECT_EQ(kavor_.Ball.Left, c.action == Action::RedScores ? 9360 : 3360);
+      EXPECT_EQ(kavor_.Ball.Top, 3480);
     } else {
-      EXPECT_EQ(kavor.Ball.Left, c.left);  // speed 0: the ball does not move
-      EXPECT_EQ(kavor.Ball.Top, c.top);
+      EXPECT_EQ(kavor_.Ball.Left, c.left);  // speed 0: the ball does not move
+      EXPECT_EQ(kavor_.Ball.Top, c.top);
     }
   }
 }
@@ -293,17 +293,17 @@ TEST(BallTick, RunsTickByTick) {
 // The corner run goes on along the top wall while the speeds stay: Top alternates, BallDirY flips every tick.
 TEST_F(BallTickTest, CornerRunAlongTheTopWall) {
   Place(100, 160, -1, -1, 30, 30);
-  kavor.tmrBallMove_Timer();
-  kavor.tmrBallMove_Timer();
+  kavor_.tmrBallMove_Timer();
+  kavor_.tmrBallMove_Timer();
   for (int tick = 0; tick < 300; ++tick) {
     SCOPED_TRACE(tick);
-    const std::int16_t dir_y = kavor.BallDirY;
-    const float left = kavor.Ball.Left;
-    kavor.tmrBallMove_Timer();
-    ASSERT_EQ(kavor.BallDirY, -dir_y);
-    ASSERT_EQ(kavor.BallDirX, 1);
-    ASSERT_EQ(kavor.Ball.Left, left + 30);
-    ASSERT_EQ(kavor.Ball.Top, tick % 2 == 0 ? 130 : 100);
+    const std::int16_t dir_y = kavor_.BallDirY;
+    const float left = kavor_.Ball.Left;
+    kavor_.tmrBallMove_Timer();
+    ASSERT_EQ(kavor_.BallDirY, -dir_y);
+    ASSERT_EQ(kavor_.BallDirX, 1);
+    ASSERT_EQ(kavor_.Ball.Left, left + 30);
+    ASSERT_EQ(kavor_.Ball.Top, tick % 2 == 0 ? 130 : 100);
   }
 }
 

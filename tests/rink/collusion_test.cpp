@@ -27,30 +27,30 @@ constexpr Place kRedStart{2040, 3360};
 
 class CollusionTest : public ::testing::Test {
  protected:
-  void SetUp() override { kavor.Load(); }
+  void SetUp() override { kavor_.Load(); }
 
   // One run of Collusion with the figures and the ball at the given places, from the given motion.
   Motion RunOnce(Place blue, Place red, Place ball, Motion before) {
-    kavor.BluePlayer.Move(blue.left, blue.top);
-    kavor.RedPlayer.Move(red.left, red.top);
-    kavor.Ball.Move(ball.left, ball.top);
+    kavor_.BluePlayer.Move(blue.left, blue.top);
+    kavor_.RedPlayer.Move(red.left, red.top);
+    kavor_.Ball.Move(ball.left, ball.top);
     Set(before);
-    rink::KavorProbe::Collusion(kavor);
+    rink::KavorProbe::Collusion(kavor_);
     return Get();
   }
 
   void Set(Motion m) {
-    kavor.BallDirX = m.dir_x;
-    kavor.BallDirY = m.dir_y;
-    kavor.BallSpeedX = m.speed_x;
-    kavor.BallSpeedY = m.speed_y;
+    kavor_.BallDirX = m.dir_x;
+    kavor_.BallDirY = m.dir_y;
+    kavor_.BallSpeedX = m.speed_x;
+    kavor_.BallSpeedY = m.speed_y;
   }
   [[nodiscard]] Motion Get() const {
-    return {kavor.BallDirX, kavor.BallDirY, kavor.BallSpeedX, kavor.BallSpeedY};
+    return {kavor_.BallDirX, kavor_.BallDirY, kavor_.BallSpeedX, kavor_.BallSpeedY};
   }
 
-  platform::KeyState keys;
-  rink::Kavor kavor{keys};
+  platform::KeyState keys_;
+  rink::Kavor kavor_{keys_};
 };
 
 TEST_F(CollusionTest, Cases) {
@@ -154,13 +154,13 @@ TEST_F(CollusionTest, Cases) {
 }
 
 TEST_F(CollusionTest, RepeatedContactRaisesUntilForty) {
-  kavor.RedPlayer.Move(5670, 3360);
+  kavor_.RedPlayer.Move(5670, 3360);
   const std::int16_t expected[] = {10, 20, 30, 40, 40};
   for (const std::int16_t speed : expected) {
-    rink::KavorProbe::Collusion(kavor);
-    EXPECT_EQ(kavor.BallSpeedX, speed);
+    rink::KavorProbe::Collusion(kavor_);
+    EXPECT_EQ(kavor_.BallSpeedX, speed);
   }
-  EXPECT_EQ(kavor.BallSpeedY, 0);
+  EXPECT_EQ(kavor_.BallSpeedY, 0);
 }
 
 // The zone map for the layout's sizes, with dx = ball Left - figure Left and dy = ball Top - figure Top.

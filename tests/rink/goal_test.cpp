@@ -11,10 +11,10 @@ namespace {
 
 class GoalTest : public ::testing::Test {
  protected:
-  void SetUp() override { kavor.Load(); }
+  void SetUp() override { kavor_.Load(); }
 
-  platform::KeyState keys;
-  rink::Kavor kavor{keys};
+  platform::KeyState keys_;
+  rink::Kavor kavor_{keys_};
 };
 
 TEST(Goal, ByPlayer) {
@@ -70,47 +70,47 @@ TEST(Goal, ByPlayer) {
 
 TEST_F(GoalTest, CountsCarryOnPastNineAndNinetyNine) {
   for (int count = 1; count <= 100; ++count) {
-    rink::KavorProbe::Goal(kavor, 1);
-    ASSERT_EQ(kavor.RedS.Text, std::to_string(count));
+    rink::KavorProbe::Goal(kavor_, 1);
+    ASSERT_EQ(kavor_.RedS.Text, std::to_string(count));
   }
   for (int count = 1; count <= 10; ++count) {
-    rink::KavorProbe::Goal(kavor, 0);
-    ASSERT_EQ(kavor.BlueS.Text, std::to_string(count));
+    rink::KavorProbe::Goal(kavor_, 0);
+    ASSERT_EQ(kavor_.BlueS.Text, std::to_string(count));
   }
-  EXPECT_EQ(kavor.RedS.Text, "100");
-  for (const platform::TextField* field : {&kavor.RedS, &kavor.BlueS}) {
+  EXPECT_EQ(kavor_.RedS.Text, "100");
+  for (const platform::TextField* field : {&kavor_.RedS, &kavor_.BlueS}) {
     EXPECT_EQ(field->Width, 495);
     EXPECT_EQ(field->Height, 285);
   }
 }
 
 TEST_F(GoalTest, AtTheResetPlacesStillCounts) {
-  rink::KavorProbe::Goal(kavor, 0);
-  rink::KavorProbe::Goal(kavor, 0);
-  EXPECT_EQ(kavor.BlueS.Text, "2");
-  EXPECT_EQ(kavor.Ball.Left, 3360);
-  EXPECT_EQ(kavor.Ball.Top, 3480);
-  EXPECT_EQ(kavor.RedPlayer.Left, 2040);
-  EXPECT_EQ(kavor.BluePlayer.Left, 10320);
+  rink::KavorProbe::Goal(kavor_, 0);
+  rink::KavorProbe::Goal(kavor_, 0);
+  EXPECT_EQ(kavor_.BlueS.Text, "2");
+  EXPECT_EQ(kavor_.Ball.Left, 3360);
+  EXPECT_EQ(kavor_.Ball.Top, 3480);
+  EXPECT_EQ(kavor_.RedPlayer.Left, 2040);
+  EXPECT_EQ(kavor_.BluePlayer.Left, 10320);
 }
 
 TEST_F(GoalTest, TheStoppedBallStaysThroughLaterTicks) {
-  kavor.BallDirX = -1;
-  kavor.BallSpeedX = 40;
-  kavor.BallSpeedY = 12;
-  rink::KavorProbe::Goal(kavor, 1);
+  kavor_.BallDirX = -1;
+  kavor_.BallSpeedX = 40;
+  kavor_.BallSpeedY = 12;
+  rink::KavorProbe::Goal(kavor_, 1);
   for (int i = 0; i < 20; ++i) {
-    kavor.tmrLowerSpeed_Timer();
-    kavor.tmrPLayerLimits_Timer();
-    kavor.tmrBallMove_Timer();
+    kavor_.tmrLowerSpeed_Timer();
+    kavor_.tmrPLayerLimits_Timer();
+    kavor_.tmrBallMove_Timer();
   }
-  EXPECT_EQ(kavor.Ball.Left, 9360);
-  EXPECT_EQ(kavor.Ball.Top, 3480);
-  EXPECT_EQ(kavor.BallDirX, -1);
-  EXPECT_EQ(kavor.BallDirY, 1);
-  EXPECT_EQ(kavor.BallSpeedX, 0);
-  EXPECT_EQ(kavor.BallSpeedY, 0);
-  EXPECT_EQ(kavor.RedS.Text, "1");
+  EXPECT_EQ(kavor_.Ball.Left, 9360);
+  EXPECT_EQ(kavor_.Ball.Top, 3480);
+  EXPECT_EQ(kavor_.BallDirX, -1);
+  EXPECT_EQ(kavor_.BallDirY, 1);
+  EXPECT_EQ(kavor_.BallSpeedX, 0);
+  EXPECT_EQ(kavor_.BallSpeedY, 0);
+  EXPECT_EQ(kavor_.RedS.Text, "1");
 }
 
 }  // namespace

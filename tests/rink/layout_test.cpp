@@ -24,27 +24,27 @@ class LayoutTest : public ::testing::Test {
  protected:
   // The element of that name in the creation list; fails the test when it is missing.
   const platform::ElementRef& Find(const std::string& name) {
-    for (const auto& ref : kavor.Elements()) {
+    for (const auto& ref : kavor_.Elements()) {
       if (ref.name == name) {
         return ref;
       }
     }
     ADD_FAILURE() << "no element " << name;
-    static const platform::ElementRef kMissing{};
-    return kMissing;
+    static const platform::ElementRef missing{};
+    return missing;
   }
 
-  platform::KeyState keys;
-  rink::Kavor kavor{keys};
+  platform::KeyState keys_;
+  rink::Kavor kavor_{keys_};
 };
 
 TEST_F(LayoutTest, WindowSettings) {
-  EXPECT_EQ(kavor.Caption(), "Vantorel - Blue vs Red");
-  EXPECT_EQ(kavor.ClientWidth(), 12720);
-  EXPECT_EQ(kavor.ClientHeight(), 7440);
-  EXPECT_EQ(kavor.ClientWidth() / 15, 848);
-  EXPECT_EQ(kavor.ClientHeight() / 15, 496);
-  EXPECT_EQ(kavor.BackgroundPicture(), platform::Picture::Rink);
+  EXPECT_EQ(kavor_.Caption(), "Vantorel - Blue vs Red");
+  EXPECT_EQ(kavor_.ClientWidth(), 12720);
+  EXPECT_EQ(kavor_.ClientHeight(), 7440);
+  EXPECT_EQ(kavor_.ClientWidth() / 15, 848);
+  EXPECT_EQ(kavor_.ClientHeight() / 15, 496);
+  EXPECT_EQ(kavor_.BackgroundPicture(), platform::Picture::Rink);
 }
 
 TEST_F(LayoutTest, Timers) {
@@ -53,10 +53,10 @@ TEST_F(LayoutTest, Timers) {
     const Timer* timer;
     int interval;
   };
-  const Case cases[] = {{"tmrPlayerMovement", &kavor.tmrPlayerMovement, 1},
-                        {"tmrLowerSpeed", &kavor.tmrLowerSpeed, 100},
-                        {"tmrPLayerLimits", &kavor.tmrPLayerLimits, 1},
-                        {"tmrBallMove", &kavor.tmrBallMove, 1}};
+  const Case cases[] = {{"tmrPlayerMovement", &kavor_.tmrPlayerMovement, 1},
+                        {"tmrLowerSpeed", &kavor_.tmrLowerSpeed, 100},
+                        {"tmrPLayerLimits", &kavor_.tmrPLayerLimits, 1},
+                        {"tmrBallMove", &kavor_.tmrBallMove, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto* listed = std::get_if<Timer*>(&Find(c.name).element);
@@ -77,17 +77,17 @@ TEST_F(LayoutTest, BoxedElements) {
     bool visible, enabled;
   };
   const Case cases[] = {
-      {"l", Kind::Button, &kavor.l, 0, 0, 80, 7455, false, true},
-      {"GoalRed", Kind::Button, &kavor.GoalRed, 1320, 3000, 255, 1215, false, false},
-      {"GoalBlue", Kind::Button, &kavor.GoalBlue, 11280, 3000, 255, 1215, false, false},
-      {"BlueS", Kind::TextField, &kavor.BlueS, 12000, 240, 495, 285, true, false},
-      {"RedS", Kind::TextField, &kavor.RedS, 240, 360, 495, 285, true, false},
-      {"Down", Kind::Button, &kavor.Down, 0, 7440, 13695, 195, true, false},
-      {"Up", Kind::Button, &kavor.Up, 0, 0, 13695, 135, false, true},
-      {"r", Kind::Button, &kavor.r, 12720, -240, 75, 7700, true, false},
-      {"BluePlayer", Kind::Picture, &kavor.BluePlayer, 10320, 3360, 465, 675, true, true},
-      {"RedPlayer", Kind::Picture, &kavor.RedPlayer, 2040, 3360, 465, 675, true, true},
-      {"Ball", Kind::Shape, &kavor.Ball, 6120, 3480, 255, 375, true, true},
+      {"l", Kind::Button, &kavor_.l, 0, 0, 80, 7455, false, true},
+      {"GoalRed", Kind::Button, &kavor_.GoalRed, 1320, 3000, 255, 1215, false, false},
+      {"GoalBlue", Kind::Button, &kavor_.GoalBlue, 11280, 3000, 255, 1215, false, false},
+      {"BlueS", Kind::TextField, &kavor_.BlueS, 12000, 240, 495, 285, true, false},
+      {"RedS", Kind::TextField, &kavor_.RedS, 240, 360, 495, 285, true, false},
+      {"Down", Kind::Button, &kavor_.Down, 0, 7440, 13695, 195, true, false},
+      {"Up", Kind::Button, &kavor_.Up, 0, 0, 13695, 135, false, true},
+      {"r", Kind::Button, &kavor_.r, 12720, -240, 75, 7700, true, false},
+      {"BluePlayer", Kind::Picture, &kavor_.BluePlayer, 10320, 3360, 465, 675, true, true},
+      {"RedPlayer", Kind::Picture, &kavor_.RedPlayer, 2040, 3360, 465, 675, true, true},
+      {"Ball", Kind::Shape, &kavor_.Ball, 6120, 3480, 255, 375, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,11 +123,11 @@ TEST_F(LayoutTest, BoxedElements) {
 
 // Every button is hidden, or disabled and wholly outside the client area: none is ever seen.
 TEST_F(LayoutTest, NoButtonIsSeen) {
-  for (const auto& ref : kavor.Elements()) {
+  for (const auto& ref : kavor_.Elements()) {
     if (const auto* button = std::get_if<Button*>(&ref.element)) {
       SCOPED_TRACE(ref.name);
       const Button& b = **button;
-      const bool outside = b.Left >= kavor.ClientWidth() || b.Top >= kavor.ClientHeight() ||
+      const bool outside = b.Left >= kavor_.ClientWidth() || b.Top >= kavor_.ClientHeight() ||
                            b.Left + b.Width <= 0 || b.Top + b.Height <= 0;
       EXPECT_TRUE(!b.Visible || (!b.Enabled && outside));
     }
@@ -135,16 +135,16 @@ TEST_F(LayoutTest, NoButtonIsSeen) {
 }
 
 TEST_F(LayoutTest, ElementSettings) {
-  for (const TextField* field : {&kavor.BlueS, &kavor.RedS}) {
+  for (const TextField* field : {&kavor_.BlueS, &kavor_.RedS}) {
     EXPECT_EQ(field->Text, "0");
     EXPECT_EQ(field->Alignment, platform::Alignment::Centre);
   }
-  EXPECT_EQ(kavor.BluePlayer.Picture, platform::Picture::BlueFigure);
-  EXPECT_EQ(kavor.RedPlayer.Picture, platform::Picture::RedFigure);
-  EXPECT_TRUE(kavor.BluePlayer.Stretch);
-  EXPECT_TRUE(kavor.RedPlayer.Stretch);
-  EXPECT_EQ(kavor.Ball.Shape, platform::ShapeKind::Circle);
-  EXPECT_EQ(kavor.Ball.FillStyle, platform::FillStyle::Solid);
+  EXPECT_EQ(kavor_.BluePlayer.Picture, platform::Picture::BlueFigure);
+  EXPECT_EQ(kavor_.RedPlayer.Picture, platform::Picture::RedFigure);
+  EXPECT_TRUE(kavor_.BluePlayer.Stretch);
+  EXPECT_TRUE(kavor_.RedPlayer.Stretch);
+  EXPECT_EQ(kavor_.Ball.Shape, platform::ShapeKind::Circle);
+  EXPECT_EQ(kavor_.Ball.FillStyle, platform::FillStyle::Solid);
 }
 
 struct LineCase {
@@ -208,10 +208,10 @@ TEST_F(LayoutTest, NetIndexes) {
       const std::string name = "Net(" + std::to_string(index) + ")";
       const auto* listed = std::get_if<Line*>(&Find(name).element);
       ASSERT_NE(listed, nullptr);
-      EXPECT_EQ(*listed, &kavor.Net(index));
+      EXPECT_EQ(*listed, &kavor_.Net(index));
     } else {
-      EXPECT_THROW((void)kavor.Net(index), std::out_of_range);
-      EXPECT_THROW((void)std::as_const(kavor).Net(index), std::out_of_range);
+      EXPECT_THROW((void)kavor_.Net(index), std::out_of_range);
+      EXPECT_THROW((void)std::as_const(kavor_).Net(index), std::out_of_range);
     }
   }
 }
@@ -228,16 +228,16 @@ TEST_F(LayoutTest, CreationOrder) {
       "BlueDown", "RedDown", "RedFront", "BlueFront", "BlueUp", "BlueBack", "RedBack"};
   // clang-format on
   std::vector<std::string> created;
-  for (const auto& ref : kavor.Elements()) {
+  for (const auto& ref : kavor_.Elements()) {
     created.push_back(ref.name);
   }
   EXPECT_EQ(created, expected);
 }
 
 TEST_F(LayoutTest, TimersInCreationOrder) {
-  const std::vector<const Timer*> expected = {&kavor.tmrPlayerMovement, &kavor.tmrLowerSpeed,
-                                              &kavor.tmrPLayerLimits, &kavor.tmrBallMove};
-  EXPECT_EQ(platform::TimersOf(kavor), expected);
+  const std::vector<const Timer*> expected = {&kavor_.tmrPlayerMovement, &kavor_.tmrLowerSpeed,
+                                              &kavor_.tmrPLayerLimits, &kavor_.tmrBallMove};
+  EXPECT_EQ(platform::TimersOf(kavor_), expected);
 }
 
 }  // namespace

@@ -22,10 +22,10 @@ constexpr std::int32_t kMovementKeys[] = {kVkLeft, kVkUp, kVkRight, kVkDown, kVk
 
 class PlayerMovementTest : public ::testing::Test {
  protected:
-  rink::Kavor& kavor() { return match.kavor(); }
+  rink::Kavor& kavor() { return match_.kavor(); }
   void Tick() { kavor().tmrPlayerMovement_Timer(); }
 
-  vantorel_test::HeadlessMatch match;
+  vantorel_test::HeadlessMatch match_;
 };
 
 TEST(PlayerMovement, OneTickWithKeysHeld) {
@@ -84,7 +84,7 @@ TEST(PlayerMovement, OneTickWithKeysHeld) {
 }
 
 TEST_F(PlayerMovementTest, HeldKeyMovesEveryTick) {
-  match.Hold(kVkLeft);
+  match_.Hold(kVkLeft);
   for (int n = 1; n <= 50; ++n) {
     Tick();
     ASSERT_EQ(kavor().BluePlayer.Left, 10320 - 30 * n);
@@ -95,36 +95,36 @@ TEST_F(PlayerMovementTest, HeldKeyMovesEveryTick) {
 // Every tick asks about all eight keys, so a key that went down is forgotten by the next tick.
 TEST_F(PlayerMovementTest, EveryKeyIsQueriedEachTick) {
   for (const std::int32_t key : kMovementKeys) {
-    match.keys().KeyWentDown(key);
+    match_.keys().KeyWentDown(key);
   }
   Tick();
   for (const std::int32_t key : kMovementKeys) {
-    EXPECT_EQ(match.keys().GetAsyncKeyState(key), 0) << key;
+    EXPECT_EQ(match_.keys().GetAsyncKeyState(key), 0) << key;
   }
 }
 
 TEST_F(PlayerMovementTest, TapsShorterThanATickCountOnce) {
-  match.Tap(kVkD);
+  match_.Tap(kVkD);
   Tick();
   EXPECT_EQ(kavor().RedPlayer.Left, 2070);
   Tick();
   EXPECT_EQ(kavor().RedPlayer.Left, 2070);
 
-  match.Tap(kVkD);
-  match.Tap(kVkD);
+  match_.Tap(kVkD);
+  match_.Tap(kVkD);
   Tick();
   Tick();
   EXPECT_EQ(kavor().RedPlayer.Left, 2100);
 }
 
 TEST_F(PlayerMovementTest, OutOfTheWindowAndBack) {
-  match.Hold(kVkW);
+  match_.Hold(kVkW);
   for (int n = 0; n < 200; ++n) {
     Tick();
   }
   EXPECT_EQ(kavor().RedPlayer.Top, 3360 - 6000);
-  match.Release(kVkW);
-  match.Hold(kVkS);
+  match_.Release(kVkW);
+  match_.Hold(kVkS);
   Tick();
   EXPECT_EQ(kavor().RedPlayer.Top, 3360 - 6000 + 30);
   for (int n = 1; n < 200; ++n) {
@@ -135,8 +135,8 @@ TEST_F(PlayerMovementTest, OutOfTheWindowAndBack) {
 
 // Nothing bounds a figure: it passes frames, mouths, fields and the other figure, and goes on far away.
 TEST_F(PlayerMovementTest, FarOutsideTheWindow) {
-  match.Hold(kVkLeft);
-  match.Hold(kVkDown);
+  match_.Hold(kVkLeft);
+  match_.Hold(kVkDown);
   constexpr int kTicks = 100'000;
   for (int n = 0; n < kTicks; ++n) {
     Tick();
