@@ -37,6 +37,12 @@ class X11KeyEvents {
   // Everything that arrived since the last call, without waiting.
   Pending Read();
 
+  // For a wait to watch: the connection's socket, readable when events come (-1 without a display),
+  // and whether events already read off it wait in Xlib's queue, where the socket no longer shows
+  // them (a round trip reads whatever came before its reply).
+  [[nodiscard]] int ConnectionFd() const;
+  [[nodiscard]] bool EventsQueued() const;
+
   // One bit per key code: the keys down at the moment of the call (a round trip).
   using Keymap = std::array<char, 32>;
   [[nodiscard]] Keymap KeysDown() const;
