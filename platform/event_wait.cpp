@@ -34,8 +34,7 @@ int WaitMilliseconds(std::optional<EventWait::Clock::time_point> deadline) {
 
 }  // namespace
 
-EventWait::EventWait(SDL_Window* window, const KeyFeed& keys)
-    : keys_(keys), x_display_(X11DisplayOf(window)) {}
+EventWait::EventWait(SDL_Window* window, KeyFeed& keys) : keys_(keys), x_display_(X11DisplayOf(window)) {}
 
 void EventWait::Wait(std::optional<Clock::time_point> deadline, bool keys_too) {
   Display* display = x_display_;
@@ -44,10 +43,11 @@ void EventWait::Wait(std::optional<Clock::time_point> deadline, bool keys_too) {
     SDL_WaitEventTimeout(nullptr, WaitMilliseconds(deadline));
     return;
   }
-  // What was already read into a queue no longer shows on a socket: SDL's queue, Xlib's queue for
-  // SDL (filled by every round trip, presenting included) and the key feed's.
-  if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 ||
-      XEventsQueued(display, QueuedAlready) > 0 || (keys_too && keys_.InputQueued())) {
+  // What was read off a socket already no longer shows there: SDL's queue, and the events a round trip
+  // (presenting included) read before its reply. XPending also sends what Xlib still buffers, so the
+  // server's answers, and with them the wake, are not held back.
+  if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 || XPending(display) > 0 ||
+      (keys_too && keys_.InputWaiting())) {
     return;
   }
   timespec timeout{};
@@ -60,8 +60,6 @@ void EventWait::Wait(std::optional<Clock::time_point> deadline, bool keys_too) {
     timeout.tv_sec = static_cast<time_t>(seconds.count());
     timeout.tv_nsec = static_cast<long>(std::chrono::nanoseconds(left - seconds).count());
   }
-  // Requests still in Xlib's buffer may be what the server's answer, and so the wake, waits for.
-  XFlush(display);
   std::array<pollfd, 2> sockets{{{ConnectionNumber(display), POLLIN, 0}, {keys_.InputFd(), POLLIN, 0}}};
   const nfds_t watched = keys_too && sockets[1].fd >= 0 ? 2 : 1;
   // A relative timeout counted from after the deadline was read: the wake is never early.

@@ -19,7 +19,7 @@ class EventWait {
   using Clock = std::chrono::steady_clock;
 
   // `window` and `keys` must outlive this.
-  EventWait(SDL_Window* window, const KeyFeed& keys);
+  EventWait(SDL_Window* window, KeyFeed& keys);
 
   // Returns once `deadline` has passed (never before) or SDL has events to pump. Key input does not
   // end it: the deadline's tick reads it.
@@ -31,7 +31,7 @@ class EventWait {
  private:
   void Wait(std::optional<Clock::time_point> deadline, bool keys_too);
 
-  const KeyFeed& keys_;
+  KeyFeed& keys_;
   ::_XDisplay* x_display_;  // NOLINT(bugprone-reserved-identifier): SDL's X connection, null off X11
 };
 

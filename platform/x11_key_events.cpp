@@ -111,8 +111,8 @@ int X11KeyEvents::ConnectionFd() const {
   return display_ != nullptr ? ConnectionNumber(display_) : -1;
 }
 
-bool X11KeyEvents::EventsQueued() const {
-  return display_ != nullptr && XEventsQueued(display_, QueuedAlready) > 0;
+bool X11KeyEvents::EventsWaiting() {
+  return display_ != nullptr && XPending(display_) > 0;
 }
 
 X11KeyEvents::Keymap X11KeyEvents::KeysDown() const {
