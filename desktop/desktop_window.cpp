@@ -1,15 +1,16 @@
-// The main loop: wait for the next timer deadline or an event, deliver what is due in creation
-// order, redraw what changed; at rest, wait for an event alone. Everything runs on this thread: no SDL
-// timers, no busy wait, no vsync.
+// The main loop: present what changed, handle events, deliver what is due. It waits for the next tick's
+// deadline or an event; at rest, for an event or a key alone, then goes on on the same grid. Everything
+// runs on this thread: no SDL timers, no busy wait, no vsync.
 #include "desktop/desktop_window.hpp"
 
 #include <SDL.h>
 
 #include <chrono>
-#include <climits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "desktop/event_wait.hpp"
 #include "desktop/exit_now.hpp"
 #include "desktop/frame_changes.hpp"
 #include "desktop/frame_composer.hpp"
@@ -25,7 +26,7 @@
 namespace platform {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = EventWait::Clock;
 
 // The class the desktop entry's StartupWMClass names.
 constexpr const char* kWindowClass = "vantorel";
@@ -55,43 +56,127 @@ WindowPtr OpenHiddenWindow(const Form& form, const PixelRect& client, SDL_Surfac
   return window;
 }
 
-// Whole milliseconds until `deadline` (SDL's wait counts in them), rounded up so a wake is never early.
-int WaitMilliseconds(std::chrono::nanoseconds deadline, std::chrono::nanoseconds now) {
-  if (deadline == std::chrono::nanoseconds::max()) {
-    return -1;
-  }
-  if (deadline <= now) {
-    return 0;
-  }
-  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
-  return wait > INT_MAX ? INT_MAX : static_cast<int>(wait);
-}
-
-// At rest the loop waits with no timeout, so only an event can end the wait. Keys come as events only
-// while the window has the keyboard focus; without it they are polled from the X server at each tick,
-// so the loop sleeps at rest only while focused.
-bool KeysComeAsEvents(SDL_Window* window) {
-  return SDL_GetKeyboardFocus() == window;
-}
-
 enum class Outcome { Go, Close };
 
-// One event: keys go to the key state, window events to the screen; nothing reaches the form.
-Outcome Handle(const SDL_Event& event, KeyFeed& keys, unsigned long x_window, bool& show_all) {
+// The match in its window until a close request; then everything SDL holds is let go, in the reverse
+// order of making.
+class WindowedMatch {
+ public:
+  WindowedMatch(Form& form, KeyState& keys, X11ErrorHandlers& x_errors);
+
+  void PlayUntilClosed() {
+    // The first frame is ready before the window appears.
+    ComposeChanges();
+    SDL_ShowWindow(window_.get());
+    for (;;) {
+      Present();
+      if (HandleEvents() == Outcome::Close) {
+        return;
+      }
+      DeliverDue();
+    }
+  }
+
+ private:
+  std::vector<PixelRect> ComposeChanges();
+  void Present() { screen_.Show(ComposeChanges()); }
+  Outcome HandleEvents();
+  Outcome Handle(const SDL_Event& event);
+  void DeliverDue();
+  [[nodiscard]] std::chrono::nanoseconds SinceCreated() const { return Clock::now() - created_; }
+
+  Form& form_;
+  X11ErrorHandlers& x_errors_;
+  const VideoSession video_;
+  const FramePictures pictures_;
+  const SurfacePtr icon_ = WindowIcon();
+  const PixelRect client_;
+  const WindowPtr window_;
+  const unsigned long x_window_;
+  KeyFeed key_feed_;
+  FrameComposer composer_;
+  WindowScreen screen_;
+  EventWait wait_;
+  const Clock::time_point created_ = Clock::now();
+  FormEvents events_;
+  FrameChanges changes_;
+};
+
+WindowedMatch::WindowedMatch(Form& form, KeyState& keys, X11ErrorHandlers& x_errors)
+    : form_(form),
+      x_errors_(x_errors),
+      client_(ClientOf(form)),
+      window_(OpenHiddenWindow(form, client_, icon_.get())),
+      x_window_(X11WindowOf(window_.get())),
+      key_feed_(keys),
+      composer_(pictures_),
+      screen_(window_.get()),
+      wait_(window_.get(), key_feed_),
+      events_(form, keys),
+      changes_(form) {
+  // The game reads keys only by polling; no text input, no input method.
+  SDL_StopTextInput();
+  x_errors_.WatchWindow(x_window_);
+  if (x_window_ != 0) {
+    // The X server's events pass through, so the window's destruction by another program is seen.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  }
+}
+
+// What changed since the last look, composed into the window's frame (all of it when the frame is
+// blank); returns where it changed.
+std::vector<PixelRect> WindowedMatch::ComposeChanges() {
+  const WindowScreen::Frame frame = screen_.NextFrame();
+  std::vector<PixelRect> changed = changes_.Take(form_);
+  if (frame.blank) {
+    composer_.Compose(form_, frame.surface, client_);
+  } else {
+    for (const PixelRect& rect : changed) {
+      composer_.Compose(form_, frame.surface, rect);
+    }
+  }
+  return changed;
+}
+
+// Waits for the next tick's deadline or an event, at rest for an event or a key alone, and handles every
+// event that came with one pump of SDL's. After rest the ticks go on on the same grid from now.
+Outcome WindowedMatch::HandleEvents() {
+  const bool resting = events_.AtRest();
+  if (resting) {
+    wait_.UntilEventOrKey();
+  } else {
+    wait_.UntilDeadlineOrEvent(created_ + events_.NextDeadline());
+  }
+  SDL_PumpEvents();
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    if (Handle(event) == Outcome::Close) {
+      return Outcome::Close;
+    }
+  }
+  x_errors_.Check();
+  if (resting) {
+    events_.Resume(SinceCreated());
+  }
+  return Outcome::Go;
+}
+
+// One event: keys go to the key feed, window events to the screen; nothing reaches the form.
+Outcome WindowedMatch::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       return Outcome::Close;
     case SDL_SYSWMEVENT:
       // SDL would wait forever to see the window it still counts as shown unmapped: no way back.
-      if (TellsX11WindowDestroyed(*event.syswm.msg, x_window)) {
+      if (TellsX11WindowDestroyed(*event.syswm.msg, x_window_)) {
         ExitNowWithLine("the window was destroyed by another program");
       }
       break;
     case SDL_KEYDOWN:
-      keys.OnKeyDown(event.key);
+      key_feed_.OnKeyDown(event.key);
       break;
     case SDL_KEYMAPCHANGED:
-      keys.OnKeymapChanged();
+      key_feed_.OnKeymapChanged();
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -101,7 +186,7 @@ Outcome Handle(const SDL_Event& event, KeyFeed& keys, unsigned long x_window, bo
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-          show_all = true;
+          screen_.Expose();
           break;
         default:
           break;
@@ -113,80 +198,12 @@ Outcome Handle(const SDL_Event& event, KeyFeed& keys, unsigned long x_window, bo
   return Outcome::Go;
 }
 
-// The match in its window until a close request; then everything SDL holds is let go.
-void PlayUntilClosed(Form& form, KeyState& keys, X11ErrorHandlers& x_errors) {
-  const VideoSession video;
-  const FramePictures pictures;
-  const SurfacePtr icon = WindowIcon();
-  const PixelRect client = ClientOf(form);
-  const WindowPtr window = OpenHiddenWindow(form, client, icon.get());
-  // The game reads keys only by polling; no text input, no input method.
-  SDL_StopTextInput();
-  const unsigned long x_window = X11WindowOf(window.get());
-  x_errors.WatchWindow(x_window);
-  if (x_window != 0) {
-    // The X server's events pass through, so the window's destruction by another program is seen.
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-  }
-
-  KeyFeed key_feed(keys);
-  FrameComposer composer(pictures);
-  WindowScreen screen(window.get());
-
-  const Clock::time_point created = Clock::now();
-  const auto since_created = [created] { return std::chrono::nanoseconds(Clock::now() - created); };
-
-  FormEvents events(form, keys);
-  FrameChanges changes(form);
-  bool show_all = true;
-  bool shown = false;
-
-  for (;;) {
-    // Compose what changed (all of it on a new surface) and present it.
-    bool fresh = false;
-    SDL_Surface* frame = screen.Frame(fresh);
-    const std::vector<PixelRect> changed = changes.Take(form);
-    if (fresh) {
-      composer.Compose(form, frame, client);
-      show_all = true;
-    } else {
-      for (const PixelRect& rect : changed) {
-        composer.Compose(form, frame, rect);
-      }
-    }
-    if (!shown) {
-      // The first frame is ready before the window appears.
-      SDL_ShowWindow(window.get());
-      shown = true;
-    }
-    if (show_all) {
-      screen.ShowAll();
-    } else {
-      screen.Show(changed);
-    }
-    show_all = false;
-
-    const bool asleep = events.AtRest() && KeysComeAsEvents(window.get());
-    const auto deadline = asleep ? std::chrono::nanoseconds::max() : events.NextDeadline();
-    SDL_Event event;
-    const int wait = WaitMilliseconds(deadline, since_created());
-    bool pending = wait == 0 ? SDL_PollEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait) != 0;
-    while (pending) {
-      if (Handle(event, key_feed, x_window, show_all) == Outcome::Close) {
-        return;
-      }
-      pending = SDL_PollEvent(&event) != 0;
-    }
-    x_errors.Check();
-
-    const auto now = since_created();
-    if (asleep) {
-      events.Resume(now);
-    }
-    if (events.NextDeadline() <= now) {
-      key_feed.Update();
-      events.DeliverDue(now);
-    }
+// The tick due now, if one is: the keys as they are, then every due timer's event.
+void WindowedMatch::DeliverDue() {
+  const auto now = SinceCreated();
+  if (events_.NextDeadline() <= now) {
+    key_feed_.Update();
+    events_.DeliverDue(now);
   }
 }
 
@@ -195,7 +212,7 @@ void PlayUntilClosed(Form& form, KeyState& keys, X11ErrorHandlers& x_errors) {
 int RunOnDesktop(Form& form, KeyState& keys) {
   // Before SDL connects to the display, so SDL's own handler hands every error on to these.
   X11ErrorHandlers x_errors;
-  PlayUntilClosed(form, keys, x_errors);
+  WindowedMatch(form, keys, x_errors).PlayUntilClosed();
   // What the server refused while SDL let go of the window and the display counts too.
   x_errors.Check();
   return 0;

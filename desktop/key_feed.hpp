@@ -28,6 +28,12 @@ class KeyFeed {
   // Brings "went down" and "down now" up to date with every press and release since the last call.
   void Update();
 
+  // For a wait to watch, key input from the X server that Update has not taken yet: the socket it comes
+  // on (-1 where keys come as SDL's events, which end SDL's own wait), and whether some has come,
+  // including what was read off that socket already, which the socket then no longer shows.
+  [[nodiscard]] int InputFd() const { return OnX11() ? x11_->ConnectionFd() : -1; }
+  bool InputWaiting() { return OnX11() && x11_->EventsWaiting(); }
+
  private:
   struct Key {
     std::int32_t vKey;

@@ -20,22 +20,28 @@ SDL_Surface* WindowSurfaceOf(SDL_Window* window) {
 
 WindowScreen::WindowScreen(SDL_Window* window) : window_(window) {}
 
-SDL_Surface* WindowScreen::Frame(bool& fresh) {
+WindowScreen::Frame WindowScreen::NextFrame() {
   SDL_Surface* surface = WindowSurfaceOf(window_);
-  fresh = surface != window_surface_;
+  bool blank = surface != window_surface_;
   window_surface_ = surface;
   if (surface->format->format == kFrameFormat) {
     own_frame_.reset();
-    return surface;
-  }
-  if (fresh || !own_frame_) {
+  } else if (blank || !own_frame_) {
     own_frame_ = MakeFrameSurface(surface->w, surface->h, "the window's frame");
-    fresh = true;
+    blank = true;
   }
-  return own_frame_.get();
+  show_all_ = show_all_ || blank;
+  return {own_frame_ ? own_frame_.get() : surface, blank};
 }
 
-void WindowScreen::Show(std::span<const PixelRect> rects) {
+void WindowScreen::Show(std::span<const PixelRect> changed) {
+  PixelRect all{};
+  std::span<const PixelRect> rects = changed;
+  if (show_all_) {
+    SDL_GetWindowSize(window_, &all.w, &all.h);
+    rects = std::span(&all, 1);
+    show_all_ = false;
+  }
   if (rects.empty() || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
     return;
   }
@@ -53,14 +59,6 @@ void WindowScreen::Show(std::span<const PixelRect> rects) {
   if (SDL_UpdateWindowSurfaceRects(window_, parts.data(), static_cast<int>(parts.size())) != 0) {
     throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   }
-}
-
-void WindowScreen::ShowAll() {
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSize(window_, &width, &height);
-  const PixelRect all{0, 0, width, height};
-  Show(std::span(&all, 1));
 }
 
 }  // namespace platform

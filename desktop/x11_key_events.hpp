@@ -37,6 +37,12 @@ class X11KeyEvents {
   // Everything that arrived since the last call, without waiting.
   Pending Read();
 
+  // For a wait to watch: the connection's socket, readable when events come (-1 without a display),
+  // and whether events have come that Read has not taken yet. A round trip reads whatever came before
+  // its reply off the socket, which then no longer shows it; asking reads what the socket holds.
+  [[nodiscard]] int ConnectionFd() const;
+  bool EventsWaiting();
+
   // One bit per key code: the keys down at the moment of the call (a round trip).
   using Keymap = std::array<char, 32>;
   [[nodiscard]] Keymap KeysDown() const;

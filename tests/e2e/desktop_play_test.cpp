@@ -234,21 +234,28 @@ TEST_F(DesktopPlay, MinimisedTheMatchRunsOnAndRestoringShowsIt) {
   EXPECT_EQ(moved->x, blue.x);
 }
 
-// With no key down and the ball at rest the focused game sleeps: its main thread stays off the CPU
-// until a key comes, and then the match goes on.
+// With no key down and the ball at rest the game sleeps, focused or not: its main thread stays off the
+// CPU until a key comes, and then the match goes on.
 TEST_F(DesktopPlay, AtRestTheGameSleepsUntilAKeyComes) {
-  x_.Activate(window_);
-  const Place blue = FigureNow(kBlueJersey);
-  ASSERT_EQ(x_.Focus(), window_);
-  const auto switches = [&] { return game_->StatusNumber("voluntary_ctxt_switches").value_or(-1); };
-  const long before = switches();
-  std::this_thread::sleep_for(2s);
-  // Playing it would wake 128 times in that time; a stray event of the desktop may wake it once or twice.
-  EXPECT_LE(switches() - before, 4);
-  Hold(XK_Left, 300ms);
-  const Place moved = FigureNow(kBlueJersey);
-  EXPECT_LT(moved.x, blue.x - 10);
-  EXPECT_EQ(moved.y, blue.y);
+  for (const bool focused : {true, false}) {
+    SCOPED_TRACE(focused ? "the game has the focus" : "another window has the focus");
+    const Window focus = focused ? window_ : x_.OpenFocusedWindow();
+    if (focused) {
+      x_.Activate(window_);
+    }
+    const Place blue = FigureNow(kBlueJersey);
+    ASSERT_EQ(x_.Focus(), focus);
+    const auto switches = [&] { return game_->StatusNumber("voluntary_ctxt_switches").value_or(-1); };
+    const long before = switches();
+    std::this_thread::sleep_for(2s);
+    // Playing it would wake 128 times in that time; a stray event of the desktop may wake it once or twice.
+    EXPECT_LE(switches() - before, 4);
+    Hold(XK_Left, 300ms);
+    const Place moved = FigureNow(kBlueJersey);
+    EXPECT_LT(moved.x, blue.x - 10);
+    EXPECT_EQ(moved.y, blue.y);
+    EXPECT_EQ(x_.Focus(), focus);
+  }
 }
 
 TEST_F(DesktopPlay, CloseRequestEndsTheGameWithStatusZeroAtOnceAndSilently) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "tests/e2e/x_desktop.hpp"
 #include "tests/support/child_process.hpp"
@@ -17,6 +19,10 @@ constexpr long kFromKb = 8000;     // too little for the loader to map the libra
 constexpr long kUpToKb = 400'000;  // far more than the game needs
 constexpr long kStepKb = 100;
 constexpr const char* kTitle = "Vantorel - Blue vs Red";
+// What the dynamic loader prints when it cannot map the libraries, or cannot allocate its own tables
+// once they are mapped; which one comes depends on how the limit falls against the program's size.
+constexpr std::array<std::string_view, 2> kLoaderLines{"error while loading shared libraries",
+                                                       "Fatal glibc error: cannot allocate memory"};
 
 std::string LastLine(const std::string& text) {
   const std::size_t end = text.ends_with('\n') ? text.size() - 1 : text.size();
@@ -43,8 +49,9 @@ TEST(LowMemory, EveryLimitShowsTheWindowOrEndsWithOneLineOfOurs) {
     }
     const std::string error = game.StandardError();
     if (*status == 127 && !reached_the_game) {
-      // The loader could not map the libraries: no code of the game has run yet.
-      EXPECT_NE(error.find("error while loading shared libraries"), std::string::npos)
+      // The loader ran out: no code of the game has run yet.
+      EXPECT_TRUE(std::any_of(kLoaderLines.begin(), kLoaderLines.end(),
+                              [&](std::string_view line) { return error.find(line) != std::string::npos; }))
           << kb << " kB: " << error;
       continue;
     }
