@@ -1,7 +1,7 @@
 // One wait on SDL's X connection and the key feed's with ppoll, or SDL's own wait off X11.
 #include "desktop/event_wait.hpp"
 
-#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <poll.h>
 
 #include <array>
@@ -11,17 +11,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "desktop/x11_window_settings.hpp"
+
 namespace platform {
 namespace {
-
-Display* X11DisplayOf(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
-    return nullptr;
-  }
-  return info.info.x11.display;
-}
 
 // Whole milliseconds until `deadline`, rounded up so the wait never ends early; -1 for none.
 int WaitMilliseconds(std::optional<EventWait::Clock::time_point> deadline) {

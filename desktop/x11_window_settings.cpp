@@ -84,6 +84,11 @@ unsigned long X11WindowOf(SDL_Window* window) {
   return info ? info->info.x11.window : 0;
 }
 
+Display* X11DisplayOf(SDL_Window* window) {
+  const std::optional<SDL_SysWMinfo> info = X11InfoOf(window);
+  return info ? info->info.x11.display : nullptr;
+}
+
 int X11DepthOf(SDL_Window* window) {
   const std::optional<SDL_SysWMinfo> info = X11InfoOf(window);
   XWindowAttributes attributes{};

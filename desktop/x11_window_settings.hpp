@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's Display, kept out of this header
+
 namespace platform {
 
 // For a window of SDL's X11 driver that is not yet shown: sets the class `name` (matched by the
@@ -14,6 +16,8 @@ void ApplyX11WindowSettings(SDL_Window* window, const char* name);
 
 // The X window under a window of SDL's X11 driver; 0 for other drivers.
 unsigned long X11WindowOf(SDL_Window* window);
+// SDL's connection to the X server that window lives on; null for other drivers.
+::_XDisplay* X11DisplayOf(SDL_Window* window);  // NOLINT(bugprone-reserved-identifier)
 // The colour depth of that X window in bits per pixel; 0 for other drivers.
 int X11DepthOf(SDL_Window* window);
 
