@@ -1,25 +1,10 @@
 // The stored picture files' bytes: the assembler copies each file into read-only data.
 #include "assets/embedded_assets.hpp"
 
-// Each file lies between a start and an end label; VANTOREL_ASSETS_DIR is the assets folder.
-#define VANTOREL_EMBED(name, file)              \
-  asm(".section .rodata\n"                      \
-      ".balign 16\n"                            \
-      ".globl vantorel_" name                   \
-      "_start\n"                                \
-      ".hidden vantorel_" name                  \
-      "_start\n"                                \
-      "vantorel_" name                          \
-      "_start:\n"                               \
-      ".incbin \"" VANTOREL_ASSETS_DIR "/" file \
-      "\"\n"                                    \
-      ".globl vantorel_" name                   \
-      "_end\n"                                  \
-      ".hidden vantorel_" name                  \
-      "_end\n"                                  \
-      "vantorel_" name                          \
-      "_end:\n"                                 \
-      ".previous\n")
+#include "assets/embed_file.hpp"
+
+// VANTOREL_ASSETS_DIR is the assets folder.
+#define VANTOREL_EMBED(name, file) VANTOREL_EMBED_FILE("vantorel_" name, VANTOREL_ASSETS_DIR "/" file, "16")
 
 VANTOREL_EMBED("rink", "rink.bmp");
 VANTOREL_EMBED("blue", "blue.gif");

@@ -2,25 +2,10 @@
 // mapped from the program file, decoded by nothing at start-up.
 #include "bench/baseline_scene.hpp"
 
-// Each file lies between a start and an end label; BASELINE_SCENE_DIR is where the maker wrote them.
-#define BASELINE_EMBED(name)                   \
-  asm(".section .rodata\n"                     \
-      ".balign 64\n"                           \
-      ".globl baseline_" name                  \
-      "_start\n"                               \
-      ".hidden baseline_" name                 \
-      "_start\n"                               \
-      "baseline_" name                         \
-      "_start:\n"                              \
-      ".incbin \"" BASELINE_SCENE_DIR "/" name \
-      ".raw\"\n"                               \
-      ".globl baseline_" name                  \
-      "_end\n"                                 \
-      ".hidden baseline_" name                 \
-      "_end\n"                                 \
-      "baseline_" name                         \
-      "_end:\n"                                \
-      ".previous\n")
+#include "assets/embed_file.hpp"
+
+// BASELINE_SCENE_DIR is where the maker wrote them.
+#define BASELINE_EMBED(name) VANTOREL_EMBED_FILE("baseline_" name, BASELINE_SCENE_DIR "/" name ".raw", "64")
 
 BASELINE_EMBED("first_frame");
 BASELINE_EMBED("background");
